@@ -1,0 +1,43 @@
+#include "platform/base/MainThreadQueue.h"
+
+namespace base {
+
+MainThreadQueue& MainThreadQueue::Instance() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+void MainThreadQueue::Post(std::function<void()> fn) {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Items.push_back(std::move(fn));
+    }
+    m_Posted.notify_all();
+}
+
+size_t MainThreadQueue::Drain() {
+    std::deque<std::function<void()>> items;
+    {
+        std::lock_guard lock(m_Mutex);
+        items.swap(m_Items);
+    }
+    for (auto& fn : items) fn();
+    return items.size();
+}
+
+bool MainThreadQueue::WaitForPost(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(m_Mutex);
+    return m_Posted.wait_until(lock, deadline, [this] { return !m_Items.empty(); });
+}
+
+size_t MainThreadQueue::Pending() {
+    std::lock_guard lock(m_Mutex);
+    return m_Items.size();
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(m_Mutex);
+    m_Items.clear();
+}
+
+}  // namespace base
