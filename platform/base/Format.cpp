@@ -3,24 +3,28 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace base {
 
 std::string ToText(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    // Shortest text that reads back to the same value, like the framework's own.
+    // Shortest text that reads back to the same value; like the framework's own, plain
+    // notation for exponents in [-5, 15) and "1E-07" style outside.
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return "0";
-    std::string s(buf, end);
+    auto sci = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string s(buf, sci.ptr);
     auto e = s.find('e');
-    if (e != std::string::npos) {
-        // Plain notation for the ranges the game uses.
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        return buf;
+    int exponent = std::atoi(s.c_str() + e + 1);
+    if (exponent >= -5 && exponent < 15) {
+        auto fixed = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        return std::string(buf, fixed.ptr);
     }
-    return s;
+    std::string mantissa = s.substr(0, e);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    return mantissa + tail;
 }
 
 std::string FormatArgs(std::string_view format, const std::vector<std::string>& args) {

@@ -16,12 +16,16 @@ void MainThreadQueue::Post(std::function<void()> fn) {
 }
 
 size_t MainThreadQueue::Drain() {
+    return Drain([](std::function<void()>& fn) { fn(); });
+}
+
+size_t MainThreadQueue::Drain(const std::function<void(std::function<void()>&)>& run) {
     std::deque<std::function<void()>> items;
     {
         std::lock_guard lock(m_Mutex);
         items.swap(m_Items);
     }
-    for (auto& fn : items) fn();
+    for (auto& fn : items) run(fn);
     return items.size();
 }
 

@@ -15,6 +15,8 @@ public:
     void Post(std::function<void()> fn);
     // Runs the items posted before the call; items they post wait for the next drain.
     size_t Drain();
+    // Same, handing each item to run (which may wrap it, e.g. to catch its failure).
+    size_t Drain(const std::function<void(std::function<void()>&)>& run);
     // Blocks until something is posted or the deadline passes; true when work waits.
     bool WaitForPost(std::chrono::steady_clock::time_point deadline);
     size_t Pending();

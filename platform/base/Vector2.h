@@ -30,7 +30,9 @@ struct Vector2 {
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    // t is clamped to [0, 1], as for every Lerp of the engine.
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, t < 0 ? 0 : (t > 1 ? 1 : t)); }
+    static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
