@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/pb/IntegerValue.h"
+#include "platform/pb/Schema.h"
+
+struct lua_State;
+struct luaL_Reg;
+
+namespace pb {
+
+enum class DefaultsMode { Auto, None, Use, Metatable };
+
+struct Options {
+    bool enumAsValue = false;
+    Int64Mode int64 = Int64Mode::Number;
+    DefaultsMode defaults = DefaultsMode::Auto;
+    bool encodeDefaults = false;
+    bool decodeDefaultArray = false;
+};
+
+// The schema, options and Lua-side caches of one Lua state, shared by the five modules.
+// It lives in a userdata of the registry; module functions get it as their first upvalue.
+class Context {
+public:
+    // Pushes the state's context userdata, creating it on first use.
+    static Context& Push(lua_State* L);
+    static Context& Up(lua_State* L);
+    // Sets `funcs` into the table on top of the stack, each with the context as upvalue.
+    static void SetFuncs(lua_State* L, const luaL_Reg* funcs);
+    // Stores the table on top of the stack as loaded module `name`, leaving it there.
+    static void Publish(lua_State* L, const char* name);
+
+    bool Load(lua_State* L, std::string_view data, size_t& errorOffset);
+    void Clear(lua_State* L);
+    bool Clear(lua_State* L, std::string_view name);
+    void OptionsChanged(lua_State* L);
+
+    // Pushes the table of name strings that fields and enum values index.
+    void PushNames(lua_State* L) const;
+    // Pushes the default table of a message type (scalars that have no presence of their own).
+    void PushDefaults(lua_State* L, const Type& t);
+    // Sets (table at idx) or drops (nil at idx) a type's own default table.
+    void SetDefaults(lua_State* L, const Type& t, int idx);
+    bool HasOwnDefaults(const Type& t) const;
+    void PushMetatable(lua_State* L, const Type& t);
+    void PushDefaultValue(lua_State* L, const Field& f) const;
+
+    Schema schema;
+    Options options;
+    std::string scratch;  // reused encode output
+    std::string error;
+
+private:
+    explicit Context(lua_State* L);
+    ~Context() = default;
+    static int Collect(lua_State* L);
+    void DropCached(lua_State* L, const std::string& name);
+    int NewName(lua_State* L, const std::string& name);
+    void PushCacheEntry(lua_State* L, int ref, const std::string& name) const;
+
+    int m_Names;
+    int m_NameCount = 0;
+    int m_UserDefaults;
+    int m_Defaults;
+    int m_Metatables;
+    std::set<std::string, std::less<>> m_OwnDefaults;  // types given a default table by scripts
+};
+
+}  // namespace pb

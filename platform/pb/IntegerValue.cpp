@@ -1,0 +1,73 @@
+#include "platform/pb/IntegerValue.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <lua.hpp>
+
+namespace pb {
+
+namespace {
+
+bool ParseText(const char* s, size_t len, uint64_t& bits) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < len && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    bool hex = i < len && s[i] == '#';
+    if (hex) ++i;
+    if (i == len) return false;
+    uint64_t v = 0;
+    unsigned base = hex ? 16 : 10;
+    for (; i < len; ++i) {
+        char c = s[i];
+        unsigned d;
+        if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
+        else if (hex && c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+        else return false;
+        if (v > (UINT64_MAX - d) / base) return false;
+        v = v * base + d;
+    }
+    bits = negative ? ~v + 1 : v;
+    return true;
+}
+
+}  // namespace
+
+bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits) {
+    int kind = lua_type(L, idx);
+    if (kind == LUA_TNUMBER) {
+        double d = std::trunc(lua_tonumber(L, idx));
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
+            bits = static_cast<uint64_t>(static_cast<int64_t>(d));
+            return true;
+        }
+        // 2^64 itself is what the largest unsigned values become as numbers; it stays writable.
+        if (d >= 0 && d <= 18446744073709551616.0) {
+            bits = d < 18446744073709551616.0 ? static_cast<uint64_t>(d) : UINT64_MAX;
+            return true;
+        }
+        return false;
+    }
+    if (kind == LUA_TSTRING) {
+        size_t len = 0;
+        const char* s = lua_tolstring(L, idx, &len);
+        return ParseText(s, len, bits);
+    }
+    return false;
+}
+
+void IntegerValue::Push(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode) {
+    if (mode == Int64Mode::Number) {
+        lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<int64_t>(bits)) : static_cast<double>(bits));
+        return;
+    }
+    char buf[32];
+    int n;
+    if (mode == Int64Mode::HexString) n = std::snprintf(buf, sizeof buf, "#%llx", static_cast<unsigned long long>(bits));
+    else if (isSigned) n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(bits));
+    else n = std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(bits));
+    lua_pushlstring(L, buf, static_cast<size_t>(n));
+}
+
+}  // namespace pb

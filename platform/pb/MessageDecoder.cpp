@@ -1,0 +1,312 @@
+#include "platform/pb/MessageDecoder.h"
+
+#include <lua.hpp>
+
+namespace pb {
+
+namespace {
+
+uint32_t WireTypeOf(FieldType t) {
+    switch (t) {
+        case FieldType::Double:
+        case FieldType::Fixed64:
+        case FieldType::SFixed64: return kFixed64;
+        case FieldType::Float:
+        case FieldType::Fixed32:
+        case FieldType::SFixed32: return kFixed32;
+        case FieldType::String:
+        case FieldType::Bytes:
+        case FieldType::Message: return kBytes;
+        case FieldType::Group: return kStartGroup;
+        default: return kVarint;
+    }
+}
+
+bool IsMessageOf(const Field& f, TypeKind kind) {
+    return f.sub && f.sub->defined && f.sub->kind == kind;
+}
+
+}  // namespace
+
+bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
+    m_Ctx.PushNames(m_L);
+    m_Names = lua_gettop(m_L);
+    WireReader r(data, size);
+    bool ok = DecodeMessage(t, r, table, 0);
+    lua_settop(m_L, m_Names - 1);
+    return ok;
+}
+
+bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
+    m_Ctx.error = what;
+    m_Ctx.error += " in message '" + t.name + "'";
+    if (f) m_Ctx.error += " at field '" + f->name + "'";
+    return false;
+}
+
+void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
+
+int MessageDecoder::ObtainTable(const Field& f, int table) {
+    PushName(f.nameIdx);
+    lua_rawget(m_L, table);
+    if (lua_istable(m_L, -1)) return lua_gettop(m_L);
+    lua_pop(m_L, 1);
+    if (f.label == Label::Repeated) lua_newtable(m_L);
+    else lua_createtable(m_L, 0, static_cast<int>(f.sub->fields.size()));
+    PushName(f.nameIdx);
+    lua_pushvalue(m_L, -2);
+    lua_rawset(m_L, table);
+    return lua_gettop(m_L);
+}
+
+void MessageDecoder::ClearOtherOneofs(const Type& t, const Field& f, int table) {
+    for (const Field& other : t.fields) {
+        if (other.oneof != f.oneof || &other == &f) continue;
+        PushName(other.nameIdx);
+        lua_pushnil(m_L);
+        lua_rawset(m_L, table);
+    }
+}
+
+bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int depth) {
+    if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
+    if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
+    const int base = lua_gettop(m_L);
+    // The array of the repeated field read last stays at base + 1 while its elements follow.
+    const Field* arrField = nullptr;
+    int arrCount = 0;
+    uint64_t seen = 0;  // fields met, by index, for filling in defaults
+    while (!r.AtEnd()) {
+        uint32_t number = 0, wt = 0;
+        if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
+        const Field* f = t.FindField(number);
+        if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
+                                                  !IsMessageOf(*f, TypeKind::Map))) {
+            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
+            continue;
+        }
+        uint32_t expected = WireTypeOf(f->type);
+        if (f->label == Label::Repeated) {
+            if (f->IsMap()) {
+                const char* p = nullptr;
+                size_t n = 0;
+                if (wt != kBytes) {
+                    if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
+                    continue;
+                }
+                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
+                int map = ObtainTable(*f, table);
+                if (!DecodeMapEntry(*f, p, n, map, depth)) return false;
+                lua_pop(m_L, 1);
+            } else if (wt == kBytes && expected != kBytes) {
+                const char* p = nullptr;
+                size_t n = 0;
+                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
+                UseArray(*f, table, base, arrField, arrCount);
+                WireReader packed(p, n);
+                while (!packed.AtEnd()) {
+                    if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
+                    lua_rawseti(m_L, base + 1, ++arrCount);
+                }
+            } else if (wt == expected) {
+                UseArray(*f, table, base, arrField, arrCount);
+                if (f->type == FieldType::Message) {
+                    const char* p = nullptr;
+                    size_t n = 0;
+                    if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+                    lua_createtable(m_L, 0, static_cast<int>(f->sub->fields.size()));
+                    WireReader subReader(p, n);
+                    if (!DecodeMessage(*f->sub, subReader, lua_gettop(m_L), depth + 1)) return false;
+                } else if (!PushValue(*f, r, wt)) {
+                    return Fail(t, f, "invalid value");
+                }
+                lua_rawseti(m_L, base + 1, ++arrCount);
+            } else if (!r.Skip(number, wt)) {
+                return Fail(t, f, "invalid field data");
+            }
+            continue;
+        }
+        if (wt != expected) {
+            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
+            continue;
+        }
+        size_t index = static_cast<size_t>(f - t.fields.data());
+        if (index < 64) seen |= uint64_t{1} << index;
+        if (f->oneof >= 0) ClearOtherOneofs(t, *f, table);
+        if (f->type == FieldType::Message) {
+            const char* p = nullptr;
+            size_t n = 0;
+            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+            // A message seen again merges into the one already decoded.
+            int sub = ObtainTable(*f, table);
+            WireReader subReader(p, n);
+            if (!DecodeMessage(*f->sub, subReader, sub, depth + 1)) return false;
+            lua_pop(m_L, 1);
+            continue;
+        }
+        PushName(f->nameIdx);
+        if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
+        lua_rawset(m_L, table);
+    }
+    lua_settop(m_L, base);
+    Finish(t, table, seen);
+    return true;
+}
+
+void MessageDecoder::UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount) {
+    if (arrField == &f) return;
+    lua_settop(m_L, base);
+    ObtainTable(f, table);
+    arrField = &f;
+    arrCount = static_cast<int>(lua_objlen(m_L, base + 1));
+}
+
+bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth) {
+    const Type& entry = *f.sub;
+    const Field* keyField = entry.FindField(1);
+    const Field* valueField = entry.FindField(2);
+    const char* keyAt = nullptr;
+    const char* valueAt = nullptr;
+    const char* end = data + size;
+    WireReader r(data, size);
+    while (!r.AtEnd()) {
+        uint32_t number = 0, wt = 0;
+        if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(entry, nullptr, "invalid tag");
+        const char* at = r.Pos();
+        if (number == 1 && wt == WireTypeOf(keyField->type)) keyAt = at;
+        if (number == 2 && wt == WireTypeOf(valueField->type)) valueAt = at;
+        if (!r.Skip(number, wt)) return Fail(entry, nullptr, "invalid map entry");
+    }
+    if (keyField->type == FieldType::Message || keyField->type == FieldType::Group) {
+        return Fail(entry, keyField, "invalid map key type");
+    }
+    if (keyAt) {
+        WireReader kr(keyAt, static_cast<size_t>(end - keyAt));
+        if (!PushValue(*keyField, kr, WireTypeOf(keyField->type))) return Fail(entry, keyField, "invalid value");
+    } else {
+        m_Ctx.PushDefaultValue(m_L, *keyField);
+    }
+    if (valueField->type == FieldType::Message) {
+        if (!IsMessageOf(*valueField, TypeKind::Message)) {
+            lua_pop(m_L, 1);
+            return true;
+        }
+        lua_createtable(m_L, 0, static_cast<int>(valueField->sub->fields.size()));
+        const char* p = nullptr;
+        size_t n = 0;
+        if (valueAt) {
+            WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
+            vr.ReadBytes(p, n);
+        }
+        WireReader sub(p, n);
+        if (!DecodeMessage(*valueField->sub, sub, lua_gettop(m_L), depth + 1)) return false;
+    } else if (valueAt) {
+        WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
+        if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
+    } else {
+        m_Ctx.PushDefaultValue(m_L, *valueField);
+    }
+    lua_rawset(m_L, map);
+    return true;
+}
+
+bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType) {
+    uint64_t v = 0;
+    uint32_t v32 = 0;
+    switch (wireType) {
+        case kVarint:
+            if (!r.ReadVarint(v)) return false;
+            break;
+        case kFixed32:
+            if (!r.ReadFixed32(v32)) return false;
+            break;
+        case kFixed64:
+            if (!r.ReadFixed64(v)) return false;
+            break;
+        default: break;
+    }
+    const Int64Mode mode = m_Ctx.options.int64;
+    switch (f.type) {
+        case FieldType::Int32: lua_pushnumber(m_L, static_cast<int32_t>(static_cast<uint32_t>(v))); return true;
+        case FieldType::UInt32: lua_pushnumber(m_L, static_cast<uint32_t>(v)); return true;
+        case FieldType::SInt32: lua_pushnumber(m_L, ZigZagDecode32(static_cast<uint32_t>(v))); return true;
+        case FieldType::Int64: IntegerValue::Push(m_L, v, true, mode); return true;
+        case FieldType::UInt64: IntegerValue::Push(m_L, v, false, mode); return true;
+        case FieldType::SInt64: IntegerValue::Push(m_L, static_cast<uint64_t>(ZigZagDecode64(v)), true, mode); return true;
+        case FieldType::Bool: lua_pushboolean(m_L, v != 0); return true;
+        case FieldType::Enum: {
+            int32_t n = static_cast<int32_t>(static_cast<uint32_t>(v));
+            const EnumValue* ev = nullptr;
+            if (!m_Ctx.options.enumAsValue && IsMessageOf(f, TypeKind::Enum)) ev = f.sub->FindValue(n);
+            if (ev) PushName(ev->nameIdx);
+            else lua_pushnumber(m_L, n);
+            return true;
+        }
+        case FieldType::Fixed32: lua_pushnumber(m_L, v32); return true;
+        case FieldType::SFixed32: lua_pushnumber(m_L, static_cast<int32_t>(v32)); return true;
+        case FieldType::Float: lua_pushnumber(m_L, FloatFromBits(v32)); return true;
+        case FieldType::Fixed64: IntegerValue::Push(m_L, v, false, mode); return true;
+        case FieldType::SFixed64: IntegerValue::Push(m_L, v, true, mode); return true;
+        case FieldType::Double: lua_pushnumber(m_L, DoubleFromBits(v)); return true;
+        case FieldType::String:
+        case FieldType::Bytes: {
+            const char* p = nullptr;
+            size_t n = 0;
+            if (!r.ReadBytes(p, n)) return false;
+            lua_pushlstring(m_L, p, n);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void MessageDecoder::Finish(const Type& t, int table, uint64_t seen) {
+    const Options& o = m_Ctx.options;
+    if (o.decodeDefaultArray) {
+        for (const Field& f : t.fields) {
+            if (f.label != Label::Repeated) continue;
+            ObtainTable(f, table);
+            lua_pop(m_L, 1);
+        }
+    }
+    if (o.defaults == DefaultsMode::Metatable) {
+        m_Ctx.PushMetatable(m_L, t);
+        lua_setmetatable(m_L, table);
+        return;
+    }
+    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3)) return;
+    if (t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t)) {
+        for (size_t i = 0; i < t.fields.size(); ++i) {
+            const Field& f = t.fields[i];
+            if ((seen >> i & 1) || !f.TakesDefault()) continue;
+            PushName(f.nameIdx);
+            lua_rawget(m_L, table);
+            bool absent = lua_isnil(m_L, -1);
+            lua_pop(m_L, 1);
+            if (!absent) continue;
+            PushName(f.nameIdx);
+            m_Ctx.PushDefaultValue(m_L, f);
+            lua_rawset(m_L, table);
+        }
+        return;
+    }
+    m_Ctx.PushDefaults(m_L, t);
+    int defaults = lua_gettop(m_L);
+    lua_pushnil(m_L);
+    while (lua_next(m_L, defaults)) {
+        lua_pushvalue(m_L, -2);
+        lua_rawget(m_L, table);
+        bool absent = lua_isnil(m_L, -1);
+        lua_pop(m_L, 1);
+        if (absent) {
+            lua_pushvalue(m_L, -2);
+            lua_insert(m_L, -2);
+            lua_rawset(m_L, table);
+        } else {
+            lua_pop(m_L, 1);
+        }
+    }
+    lua_pop(m_L, 1);
+}
+
+}  // namespace pb

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pb {
+
+// Numbering of FieldDescriptorProto.Type.
+enum class FieldType : uint8_t {
+    None = 0, Double = 1, Float = 2, Int64 = 3, UInt64 = 4, Int32 = 5, Fixed64 = 6, Fixed32 = 7,
+    Bool = 8, String = 9, Group = 10, Message = 11, Bytes = 12, UInt32 = 13, Enum = 14,
+    SFixed32 = 15, SFixed64 = 16, SInt32 = 17, SInt64 = 18
+};
+
+enum class Label : uint8_t { Optional = 1, Required = 2, Repeated = 3 };
+
+enum class TypeKind : uint8_t { Message, Enum, Map };
+
+struct Type;
+
+struct Field {
+    std::string name;
+    uint32_t number = 0;
+    FieldType type = FieldType::None;
+    Label label = Label::Optional;
+    bool packed = false;
+    // Singular fields that are written only when set (proto2, proto3 optional, oneof, messages).
+    bool hasPresence = true;
+    bool hasDefault = false;
+    std::string defaultText;
+    std::string typeName;
+    Type* sub = nullptr;
+    int oneof = -1;
+    // Index of the field's name string in the state's name table.
+    int nameIdx = 0;
+
+    bool IsMap() const;
+    // Singular scalars and enums outside oneofs: the fields that default tables hold.
+    bool TakesDefault() const {
+        return label != Label::Repeated && type != FieldType::Message && type != FieldType::Group && oneof < 0;
+    }
+};
+
+struct EnumValue {
+    std::string name;
+    int32_t number = 0;
+    int nameIdx = 0;
+};
+
+// A message, map entry or enum type. Objects live as long as the schema, so fields may
+// point at types that were cleared or not loaded yet (then `defined` is false).
+struct Type {
+    std::string name;  // full name with the leading dot
+    std::string basename;
+    TypeKind kind = TypeKind::Message;
+    bool defined = false;
+    bool proto3 = false;
+    std::vector<Field> fields;  // sorted by number
+    std::vector<std::string> oneofs;
+    std::vector<EnumValue> values;  // declaration order
+    std::vector<int> fieldByNumber;  // number -> index + 1, for small numbers
+    std::vector<int> valueOrder;  // indices of `values` sorted by number
+
+    const Field* FindField(uint32_t number) const;
+    const Field* FindField(std::string_view fieldName) const;
+    const EnumValue* FindValue(int32_t number) const;
+    const EnumValue* FindValue(std::string_view valueName) const;
+};
+
+}  // namespace pb
