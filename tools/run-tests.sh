@@ -8,3 +8,5 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGM_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+# Short fuzz runs of the decoders that read outside input.
+PB_FUZZ_OUT="$build/fuzz-pb" bash fuzz/pb/run.sh
