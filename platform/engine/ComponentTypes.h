@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/GameObject.h"
+
+namespace eng {
+
+// Registry of the component classes that templates, scenes and Instantiate can make.
+//     ComponentTypes::Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
+// Registering a name again replaces its entry.
+class ComponentTypes {
+public:
+    template <typename T>
+    class Builder {
+    public:
+        explicit Builder(ComponentType& type) : m_Type(type) {}
+
+        template <typename M>
+        Builder& Field(std::string name, M T::*member) {
+            ComponentType::Field f;
+            f.name = std::move(name);
+            f.read = [member](Component& c, const ComponentType::Json& j, const FieldContext& ctx) {
+                return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+            };
+            f.write = [member](const Component& c, const FieldContext& ctx) {
+                return FieldCodec<M>::Write(static_cast<const T&>(c).*member, ctx);
+            };
+            m_Type.fields.push_back(std::move(f));
+            return *this;
+        }
+        // A field read and written through a getter and a setter.
+        template <typename Get, typename Set>
+        Builder& Property(std::string name, Get get, Set set) {
+            using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+            ComponentType::Field f;
+            f.name = std::move(name);
+            f.read = [set](Component& c, const ComponentType::Json& j, const FieldContext& ctx) {
+                V value{};
+                if (!FieldCodec<V>::Read(j, value, ctx)) return false;
+                std::invoke(set, static_cast<T&>(c), value);
+                return true;
+            };
+            f.write = [get](const Component& c, const FieldContext& ctx) {
+                return FieldCodec<V>::Write(std::invoke(get, static_cast<const T&>(c)), ctx);
+            };
+            m_Type.fields.push_back(std::move(f));
+            return *this;
+        }
+
+    private:
+        ComponentType& m_Type;
+    };
+
+    template <typename T>
+    static Builder<T> Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentType type;
+        type.name = std::move(name);
+        type.type = typeid(T);
+        type.create = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
+        type.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+        return Builder<T>(Add(std::move(type)));
+    }
+
+    static const ComponentType* Find(std::string_view name);
+    // The entry of the component's exact class, or null.
+    static const ComponentType* FindFor(const Component& component);
+
+private:
+    static ComponentType& Add(ComponentType type);
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#include "platform/engine/Engine.h"
+
+#include <cstdlib>
+
+#include "platform/engine/App.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/EngineState.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/StaticsRegistry.h"
+#include "platform/engine/Time.h"
+
+namespace eng {
+
+namespace {
+Engine* g_Current = nullptr;
+}  // namespace
+
+Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
+    if (g_Current) {
+        EngineLog::Error("A second engine was created while one runs");
+        std::abort();
+    }
+    Time::Reset();
+    App::Reset();
+    QualitySettings::Reset();
+    g_Current = this;
+    m_State = std::make_unique<EngineState>(m_Config);
+}
+
+Engine::~Engine() {
+    m_State->Shutdown();  // OnDestroy may still call the engine
+    m_State.reset();
+    StaticsRegistry::ResetAll();
+    Time::Reset();
+    App::Reset();
+    QualitySettings::Reset();
+    g_Current = nullptr;
+}
+
+Engine* Engine::Current() { return g_Current; }
+
+void Engine::Step(double dt) { m_State->Step(dt); }
+int Engine::CurrentStage() const { return m_State->Stage(); }
+
+Engine::HookId Engine::AddStageHook(int stage, int order, std::function<void()> fn, std::string name) {
+    return m_State->AddHook(stage, order, std::move(fn), std::move(name));
+}
+void Engine::RemoveStageHook(HookId id) { m_State->RemoveHook(id); }
+
+void Engine::PostMessage(std::string objectName, std::string method, std::string text) {
+    m_State->PostMessage(std::move(objectName), std::move(method), std::move(text));
+}
+void Engine::SetFocus(bool focused) { m_State->QueueFocus(focused); }
+void Engine::SetPause(bool paused) { m_State->QueuePause(paused); }
+void Engine::Quit() { m_State->RequestQuit(); }
+bool Engine::HasQuit() const { return m_State->HasQuit(); }
+void Engine::RequestEndOfFrame(std::function<void()> fn) { m_State->RequestEndOfFrame(std::move(fn)); }
+void Engine::DestroyAll(bool includePersistent) { m_State->DestroyAll(includePersistent); }
+
+}  // namespace eng

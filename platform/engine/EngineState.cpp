@@ -1,0 +1,447 @@
+#include "platform/engine/EngineState.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/base/Format.h"
+#include "platform/base/MainThreadQueue.h"
+#include "platform/engine/Dispatch.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptComponent.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMaxFixedPasses = 5;
+constexpr int kLastStage = 11;
+}  // namespace
+
+EngineState::EngineState(const EngineConfig&) { m_Scenes.push_back({1, "Untitled", ""}); }
+
+EngineState::~EngineState() { Shutdown(); }
+
+void EngineState::Shutdown() {
+    DestroyAll(true);
+    RunDestruction();
+    m_Tasks.Clear();
+}
+
+EngineState* EngineState::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->State() : nullptr;
+}
+
+void EngineState::AssertMainThread() const { assert(std::this_thread::get_id() == m_MainThread); }
+
+// ---- objects -------------------------------------------------------------------------
+
+GameObject* EngineState::CreateObject(std::string name, Transform* parent) {
+    AssertMainThread();
+    if (parent && !parent->IsAlive()) {
+        EngineLog::Error(base::Format("Cannot create '{0}' under a destroyed parent", name));
+        return nullptr;
+    }
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    transform->m_GameObject = go;
+    transform->m_Seq = ++m_Seq;
+    go->m_Transform = transform.get();
+    go->m_Components.push_back(std::move(transform));
+    m_Objects.emplace(go, std::move(owned));
+    if (parent) {
+        go->m_Transform->m_Parent = parent;
+        parent->m_Children.push_back(go->m_Transform);
+    } else {
+        go->m_Scene = m_ActiveScene;
+        m_Roots.push_back(go->m_Transform);
+    }
+    UpdateActiveFlags(*go);
+    return go;
+}
+
+Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (!go.IsAlive()) {
+        EngineLog::Error(base::Format("Cannot add {0} to a destroyed object '{1}'", component->TypeName(), go.Name()));
+        return nullptr;
+    }
+    component->m_GameObject = &go;
+    component->m_Seq = ++m_Seq;
+    Component* raw = component.get();
+    go.m_Components.push_back(std::move(component));
+    if (auto* script = dynamic_cast<ScriptComponent*>(raw)) {
+        m_Behaviours.push_back(script);
+        if (m_HookSuspend == 0) Sync(*script);
+    }
+    return raw;
+}
+
+void EngineState::SetActive(GameObject& go, bool active) {
+    if (!go.IsAlive() || go.m_ActiveSelf == active) return;
+    go.m_ActiveSelf = active;
+    HierarchyChanged(go);
+}
+
+void EngineState::SetEnabled(ScriptComponent& c, bool enabled) {
+    if (c.m_Enabled == enabled) return;
+    c.m_Enabled = enabled;
+    if (m_HookSuspend == 0) Sync(c);
+}
+
+void EngineState::HierarchyChanged(GameObject& go) {
+    UpdateActiveFlags(go);
+    if (m_HookSuspend == 0) RunHooks(go);
+}
+
+void EngineState::ResumeHooks(GameObject* root) {
+    if (--m_HookSuspend == 0 && root && root->IsAlive()) RunHooks(*root);
+}
+
+void EngineState::UpdateActiveFlags(GameObject& go) {
+    Transform* parent = go.m_Transform->m_Parent;
+    bool parentActive = parent ? parent->m_GameObject->m_ActiveInHierarchy : true;
+    go.m_ActiveInHierarchy = go.IsAlive() && go.m_ActiveSelf && parentActive;
+    for (Transform* child : go.m_Transform->m_Children) UpdateActiveFlags(*child->m_GameObject);
+}
+
+void EngineState::RunHooks(GameObject& go) {
+    // Hooks may add, remove or move objects: work on copies and re-check as we go.
+    std::vector<ScriptComponent*> scripts;
+    for (auto& c : go.m_Components)
+        if (auto* s = dynamic_cast<ScriptComponent*>(c.get())) scripts.push_back(s);
+    for (ScriptComponent* s : scripts)
+        if (s->IsAlive() && s->m_GameObject == &go) Sync(*s);
+    std::vector<Transform*> children = go.m_Transform->m_Children;
+    for (Transform* child : children)
+        if (child->IsAlive() && child->m_Parent == go.m_Transform) RunHooks(*child->m_GameObject);
+}
+
+void EngineState::Sync(ScriptComponent& c) {
+    GameObject& go = *c.m_GameObject;
+    if (!c.IsAlive()) return;
+    if (go.m_ActiveInHierarchy && !c.m_Awoken) {
+        c.m_Awoken = true;
+        Dispatch(&c, [&] { c.Awake(); });
+    }
+    bool want = c.IsAlive() && c.m_Enabled && go.m_ActiveInHierarchy;
+    if (want && !c.m_Notified) {
+        c.m_Notified = true;
+        Dispatch(&c, [&] { c.OnEnable(); });
+    } else if (!want && c.m_Notified) {
+        c.m_Notified = false;
+        Dispatch(&c, [&] { c.OnDisable(); });
+    }
+    if (!go.m_ActiveInHierarchy && c.m_TaskCount > 0) m_Tasks.StopAll(c);
+}
+
+void EngineState::Destroy(Object* object) {
+    AssertMainThread();
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DetachFromSiblings(*go->m_Transform);
+        MarkTreeDestroyed(*go);
+        DisableTree(*go);
+        m_Pending.push_back({go, nullptr});
+        return;
+    }
+    auto* component = dynamic_cast<Component*>(object);
+    if (!component) {
+        object->MarkDestroyed();
+        return;
+    }
+    if (dynamic_cast<Transform*>(component)) {
+        EngineLog::Error(base::Format("Cannot destroy the Transform of '{0}'; destroy the GameObject instead",
+                                      component->GetGameObject()->Path()));
+        return;
+    }
+    GameObject& go = *component->m_GameObject;
+    auto it = std::find_if(go.m_Components.begin(), go.m_Components.end(),
+                           [&](const auto& c) { return c.get() == component; });
+    if (it == go.m_Components.end()) return;
+    Pending pending{nullptr, std::move(*it)};
+    go.m_Components.erase(it);
+    component->MarkDestroyed();
+    if (auto* script = dynamic_cast<ScriptComponent*>(component)) {
+        if (script->m_TaskCount > 0) m_Tasks.StopAll(*script);
+        if (script->m_Notified) {
+            script->m_Notified = false;
+            Dispatch(script, [&] { script->OnDisable(); });
+        }
+    }
+    m_Pending.push_back(std::move(pending));
+}
+
+void EngineState::DetachFromSiblings(Transform& t) {
+    std::vector<Transform*>& list = t.m_Parent ? t.m_Parent->m_Children : m_Roots;
+    std::erase(list, &t);
+    t.m_Parent = nullptr;
+}
+
+void EngineState::MarkTreeDestroyed(GameObject& go) {
+    go.MarkDestroyed();
+    go.m_ActiveInHierarchy = false;
+    for (auto& c : go.m_Components) c->MarkDestroyed();
+    for (Transform* child : go.m_Transform->m_Children) MarkTreeDestroyed(*child->m_GameObject);
+}
+
+void EngineState::DisableTree(GameObject& go) {
+    for (auto& c : go.m_Components) {
+        auto* s = dynamic_cast<ScriptComponent*>(c.get());
+        if (!s) continue;
+        if (s->m_TaskCount > 0) m_Tasks.StopAll(*s);
+        if (s->m_Notified) {
+            s->m_Notified = false;
+            Dispatch(s, [&] { s->OnDisable(); });
+        }
+    }
+    std::vector<Transform*> children = go.m_Transform->m_Children;
+    for (Transform* child : children) DisableTree(*child->m_GameObject);
+}
+
+void EngineState::DestroyAll(bool includePersistent) {
+    std::vector<Transform*> roots = m_Roots;
+    for (Transform* root : roots)
+        if (includePersistent || root->m_GameObject->m_Scene >= 0) Destroy(root->m_GameObject);
+}
+
+void EngineState::CallOnDestroyTree(GameObject& go) {
+    for (auto& c : go.m_Components) {
+        auto* s = dynamic_cast<ScriptComponent*>(c.get());
+        if (s && s->m_Awoken) Dispatch(s, [&] { s->OnDestroy(); });
+    }
+    for (Transform* child : go.m_Transform->m_Children) CallOnDestroyTree(*child->m_GameObject);
+}
+
+void EngineState::RunDestruction() {
+    // OnDestroy may destroy more: repeat until nothing new is pending.
+    while (!m_Pending.empty()) {
+        std::vector<Pending> batch = std::move(m_Pending);
+        m_Pending.clear();
+        for (Pending& p : batch) {
+            if (p.go) {
+                CallOnDestroyTree(*p.go);
+            } else if (auto* s = dynamic_cast<ScriptComponent*>(p.component.get()); s && s->m_Awoken) {
+                Dispatch(s, [&] { s->OnDestroy(); });
+            }
+            m_Freeing.push_back(std::move(p));
+        }
+    }
+    if (m_Freeing.empty()) return;
+    std::erase_if(m_Behaviours, [](const ScriptComponent* c) { return !c->IsAlive(); });
+    m_Tasks.Compact();
+    std::vector<Pending> freeing = std::move(m_Freeing);
+    m_Freeing.clear();
+    for (Pending& p : freeing)
+        if (p.go) FreeTree(*p.go);
+}
+
+void EngineState::FreeTree(GameObject& go) {
+    for (Transform* child : go.m_Transform->m_Children) FreeTree(*child->m_GameObject);
+    m_Objects.erase(&go);
+}
+
+// ---- frame ---------------------------------------------------------------------------
+
+// The list only grows between compactions (stage 11), so walking the first n entries is a
+// snapshot without a copy: components added meanwhile wait for the next pass.
+template <typename F>
+void EngineState::ForEachBehaviour(F&& fn) {
+    const size_t n = m_Behaviours.size();
+    for (size_t i = 0; i < n; ++i) fn(m_Behaviours[i]);
+}
+
+void EngineState::Step(double dt) {
+    AssertMainThread();
+    if (m_Stage >= 0) {
+        EngineLog::Error("Engine::Step called inside a frame; ignored");
+        return;
+    }
+    if (m_Quit) return;
+    if (!(dt > 0)) dt = 0;  // negative and NaN
+
+    m_Stage = 0;
+    RunStageHooks(0, true);
+    Time::BeginFrame(Time::FromSeconds(dt));
+    RunStageHooks(0, false);
+
+    m_Stage = 1;
+    RunStageHooks(1, true);
+    StartPass();
+    RunStageHooks(1, false);
+
+    m_Stage = 2;
+    RunStageHooks(2, true);
+    DeliverInput();
+    RunStageHooks(2, false);
+
+    m_Stage = 3;
+    RunStageHooks(3, true);
+    base::MainThreadQueue::Instance().Drain(
+        [](std::function<void()>& item) { Dispatch(DispatchContext(nullptr, "MainThreadQueue"), item); });
+    RunStageHooks(3, false);
+
+    m_Stage = 4;
+    RunStageHooks(4, true);
+    RunStageHooks(4, false);
+
+    m_Stage = 5;
+    RunStageHooks(5, true);
+    FixedPasses();
+    ForEachBehaviour([](ScriptComponent* c) {
+        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->Update(); });
+    });
+    RunStageHooks(5, false);
+
+    m_Stage = 6;
+    RunStageHooks(6, true);
+    m_Tasks.ResumeReady();
+    RunStageHooks(6, false);
+
+    m_Stage = 7;
+    RunStageHooks(7, true);
+    RunStageHooks(7, false);
+
+    m_Stage = 8;
+    RunStageHooks(8, true);
+    ForEachBehaviour([](ScriptComponent* c) {
+        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->LateUpdate(); });
+    });
+    RunStageHooks(8, false);
+
+    m_Stage = 9;
+    RunStageHooks(9, true);
+    ForEachBehaviour([](ScriptComponent* c) {
+        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->OnImmediateGui(); });
+    });
+    RunStageHooks(9, false);
+
+    m_Stage = 10;
+    RunStageHooks(10, true);
+    m_Tasks.ResumeEndOfFrame();
+    RunStageHooks(10, false);
+
+    m_Stage = kLastStage;
+    RunStageHooks(kLastStage, true);
+    RunDestruction();
+    RunStageHooks(kLastStage, false);
+    std::vector<std::function<void()>> requests = std::move(m_EndOfFrame);
+    m_EndOfFrame.clear();
+    for (auto& fn : requests) Dispatch(DispatchContext(nullptr, "end-of-frame request"), fn);
+    RunDestruction();
+    if (m_QuitRequested) DoQuit();
+    m_Tasks.Compact();
+    m_Stage = -1;
+}
+
+void EngineState::StartPass() {
+    ForEachBehaviour([](ScriptComponent* c) {
+        if (c->m_Notified && c->m_Awoken && !c->m_Started) {
+            c->m_Started = true;
+            Dispatch(c, [c] { c->Start(); });
+        }
+    });
+}
+
+void EngineState::DeliverInput() {
+    std::vector<Message> messages = std::move(m_Messages);
+    m_Messages.clear();
+    for (Message& m : messages) {
+        GameObject* target = GameObject::Find(m.object);
+        if (!target) {
+            EngineLog::Warning(base::Format("SendMessage {0}: object '{1}' not found", m.method, m.object));
+            continue;
+        }
+        for (ScriptComponent* s : target->GetComponents<ScriptComponent>())
+            if (s->IsAlive() && s->m_Awoken) Dispatch(s, [&] { s->OnMessage(m.method, m.text); });
+    }
+    std::vector<AppEvent> events = std::move(m_AppEvents);
+    m_AppEvents.clear();
+    for (AppEvent e : events) {
+        ForEachBehaviour([e](ScriptComponent* c) {
+            if (!c->m_Notified) return;
+            if (e.focus) Dispatch(c, [c, e] { c->OnAppFocus(e.value); });
+            else Dispatch(c, [c, e] { c->OnAppPause(e.value); });
+        });
+    }
+}
+
+void EngineState::FixedPasses() {
+    m_FixedAccum += Time::GameDelta();
+    int passes = 0;
+    while (m_FixedAccum >= Time::FixedDelta() && passes < kMaxFixedPasses) {
+        m_FixedAccum -= Time::FixedDelta();
+        ++passes;
+        ForEachBehaviour([](ScriptComponent* c) {
+            if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->FixedUpdate(); });
+        });
+    }
+    // Passes beyond the cap are dropped rather than piled onto later frames.
+    m_FixedAccum %= Time::FixedDelta();
+}
+
+void EngineState::RunStageHooks(int stage, bool before) {
+    std::vector<std::shared_ptr<Hook>> hooks;
+    for (auto& h : m_Hooks)
+        if (h->stage == stage && (h->order < 0) == before) hooks.push_back(h);
+    for (auto& h : hooks) {
+        if (!h->fn) continue;  // removed meanwhile
+        Dispatch(DispatchContext(nullptr, h->name.empty() ? "stage hook" : h->name.c_str()), h->fn);
+    }
+}
+
+int EngineState::AddHook(int stage, int order, std::function<void()> fn, std::string name) {
+    if (stage < 0 || stage > kLastStage || !fn) {
+        EngineLog::Error(base::Format("AddStageHook: bad stage {0} or empty function", stage));
+        return 0;
+    }
+    auto hook = std::make_shared<Hook>(Hook{++m_NextHook, stage, order, std::move(fn), std::move(name)});
+    auto pos = std::upper_bound(m_Hooks.begin(), m_Hooks.end(), hook, [](const auto& a, const auto& b) {
+        return a->stage != b->stage ? a->stage < b->stage : a->order < b->order;
+    });
+    m_Hooks.insert(pos, hook);
+    return hook->id;
+}
+
+void EngineState::RemoveHook(int id) {
+    for (auto it = m_Hooks.begin(); it != m_Hooks.end(); ++it) {
+        if ((*it)->id == id) {
+            (*it)->fn = nullptr;
+            m_Hooks.erase(it);
+            return;
+        }
+    }
+}
+
+void EngineState::PostMessage(std::string objectName, std::string method, std::string text) {
+    m_Messages.push_back({std::move(objectName), std::move(method), std::move(text)});
+}
+
+void EngineState::QueueFocus(bool focused) { m_AppEvents.push_back({true, focused}); }
+void EngineState::QueuePause(bool paused) { m_AppEvents.push_back({false, paused}); }
+
+void EngineState::RequestQuit() {
+    if (m_Quit) return;
+    m_QuitRequested = true;
+    if (m_Stage < 0) DoQuit();
+}
+
+void EngineState::DoQuit() {
+    m_QuitRequested = false;
+    ForEachBehaviour([](ScriptComponent* c) {
+        if (c->m_Notified) Dispatch(c, [c] { c->OnAppQuit(); });
+    });
+    DestroyAll(true);
+    RunDestruction();
+    m_Quit = true;
+}
+
+void EngineState::RequestEndOfFrame(std::function<void()> fn) {
+    if (fn) m_EndOfFrame.push_back(std::move(fn));
+}
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/EngineConfig.h"
+#include "platform/engine/TaskScheduler.h"
+
+namespace eng {
+
+class Component;
+class Engine;
+class GameObject;
+class Object;
+class ScriptComponent;
+class Transform;
+
+// Everything the engine keeps between frames; used by the engine's own classes only.
+class EngineState {
+public:
+    explicit EngineState(const EngineConfig& config);
+    ~EngineState();
+
+    static EngineState* Current();
+    // Destroys every object and runs their OnDestroy while the engine is still whole.
+    void Shutdown();
+
+    // Objects and life cycle.
+    GameObject* CreateObject(std::string name, Transform* parent);
+    Component* Attach(GameObject& go, std::unique_ptr<Component> component);
+    void SetActive(GameObject& go, bool active);
+    void SetEnabled(ScriptComponent& c, bool enabled);
+    // After a change of activation or parent: refreshes the cached flags, runs the hooks due.
+    void HierarchyChanged(GameObject& go);
+    void Destroy(Object* object);
+    void DestroyAll(bool includePersistent);
+    // While > 0, hooks wait (templates build whole trees first).
+    void SuspendHooks() { ++m_HookSuspend; }
+    void ResumeHooks(GameObject* root);
+    std::vector<Transform*>& Roots() { return m_Roots; }
+    TaskScheduler& Tasks() { return m_Tasks; }
+
+    // Frame.
+    void Step(double dt);
+    int Stage() const { return m_Stage; }
+    int AddHook(int stage, int order, std::function<void()> fn, std::string name);
+    void RemoveHook(int id);
+    void PostMessage(std::string objectName, std::string method, std::string text);
+    void QueueFocus(bool focused);
+    void QueuePause(bool paused);
+    void RequestQuit();
+    bool HasQuit() const { return m_Quit; }
+    void RequestEndOfFrame(std::function<void()> fn);
+
+    // Scenes.
+    struct Scene {
+        int handle = 0;
+        std::string name;
+        std::string path;
+    };
+    std::vector<Scene>& ScenesList() { return m_Scenes; }
+    int ActiveScene() const { return m_ActiveScene; }
+    void SetActiveScene(int handle) { m_ActiveScene = handle; }
+    int NewSceneHandle() { return m_NextScene++; }
+
+private:
+    struct Hook {
+        int id;
+        int stage;
+        int order;
+        std::function<void()> fn;
+        std::string name;
+    };
+    struct Pending {
+        GameObject* go = nullptr;
+        std::unique_ptr<Component> component;
+    };
+    struct Message {
+        std::string object, method, text;
+    };
+    struct AppEvent {
+        bool focus;  // else pause
+        bool value;
+    };
+
+    // Engine objects belong to the thread that made the engine (checked in debug builds).
+    void AssertMainThread() const;
+    void UpdateActiveFlags(GameObject& go);
+    void RunHooks(GameObject& go);
+    void Sync(ScriptComponent& c);
+    void MarkTreeDestroyed(GameObject& go);
+    void DisableTree(GameObject& go);
+    void DetachFromSiblings(Transform& t);
+    void CallOnDestroyTree(GameObject& go);
+    void RunDestruction();
+    void FreeTree(GameObject& go);
+    void RunStageHooks(int stage, bool before);
+    void StartPass();
+    void DeliverInput();
+    void FixedPasses();
+    void DoQuit();
+    template <typename F>
+    void ForEachBehaviour(F&& fn);
+
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Transform*> m_Roots;
+    std::vector<ScriptComponent*> m_Behaviours;  // creation order; compacted only in RunDestruction
+    std::vector<Pending> m_Pending;
+    std::vector<Pending> m_Freeing;
+    TaskScheduler m_Tasks;
+    uint64_t m_Seq = 0;
+    int m_HookSuspend = 0;
+
+    std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
+    int m_NextHook = 0;
+    int m_Stage = -1;
+    int64_t m_FixedAccum = 0;
+    std::vector<Message> m_Messages;
+    std::vector<AppEvent> m_AppEvents;
+    std::vector<std::function<void()>> m_EndOfFrame;
+    bool m_QuitRequested = false;
+    bool m_Quit = false;
+
+    std::thread::id m_MainThread = std::this_thread::get_id();
+    std::vector<Scene> m_Scenes;
+    int m_ActiveScene = 1;
+    int m_NextScene = 2;
+};
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Task.h"
+
+namespace eng {
+
+// A component with life-cycle hooks, called by the engine:
+// - Awake once, as soon as the component sits on an object active in the hierarchy;
+// - OnEnable / OnDisable on every change of "enabled and active in hierarchy";
+// - Start in stage 1 of the frame after that, then FixedUpdate, Update and LateUpdate;
+// - OnDestroy in stage 11 after Destroy, only if Awake ran.
+class ScriptComponent : public Component {
+public:
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy (and alive).
+    bool IsActiveAndEnabled() const { return m_Notified; }
+    bool HasAwoken() const { return m_Awoken; }
+    bool HasStarted() const { return m_Started; }
+
+    // Runs the task's first step at once; later steps run when its waits are over.
+    // 0 when the object is inactive (logged) or the task is empty.
+    TaskId StartTask(Task task);
+    // Safe for any id: unknown, finished, foreign or the running task itself.
+    void StopTask(TaskId id);
+    // Stops every task of this component, with the tasks they wait on.
+    void StopAllTasks();
+    bool IsTaskRunning(TaskId id) const;
+
+protected:
+    ScriptComponent() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnAppFocus(bool /*focused*/) {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+    virtual void OnImmediateGui() {}
+    virtual void OnVisible() {}
+    virtual void OnInvisible() {}
+    // A text sent with Engine::PostMessage to this component's object.
+    virtual void OnMessage(const std::string& /*method*/, const std::string& /*text*/) {}
+
+private:
+    friend class EngineState;
+    friend class TaskScheduler;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Notified = false;  // OnEnable ran and OnDisable has not since
+    int m_TaskCount = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/MainThreadQueue.h"
+#include "platform/engine/App.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "tests/platform/engine/Probe.h"
+#include "tests/support/EngineHarness.h"
+
+namespace enginetest {
+namespace {
+
+using eng::GameObject;
+using Seq = std::vector<std::string>;
+
+class Frame : public ::testing::Test {
+protected:
+    Frame() { Journal().clear(); }
+    Seq Take() { return std::exchange(Journal(), {}); }
+    testsupport::EngineHarness h;
+};
+
+TEST_F(Frame, StagesRunInTableOrderWithHooksAroundTheirOwnWork) {
+    for (int stage = 0; stage <= 11; ++stage)
+        h.Engine().AddStageHook(stage, 0, [stage, this] {
+            EXPECT_EQ(h.Engine().CurrentStage(), stage);
+            Journal().push_back("stage" + std::to_string(stage));
+        });
+    h.Engine().AddStageHook(5, -1, [] { Journal().push_back("before5"); });
+    GameObject* go = GameObject::Create("A");
+    Probe* p = go->AddComponent<Probe>();
+    p->recordFrames = true;
+    Take();
+    h.Step(1, 0.02);
+    EXPECT_EQ(Take(), (Seq{"stage0", "p.Start", "stage1", "stage2", "stage3", "stage4", "before5", "p.FixedUpdate",
+                           "p.Update", "stage5", "stage6", "stage7", "p.LateUpdate", "stage8", "p.OnImmediateGui",
+                           "stage9", "stage10", "stage11"}));
+    EXPECT_EQ(h.Engine().CurrentStage(), -1);
+}
+
+TEST_F(Frame, RemovedHookNoLongerRuns) {
+    int runs = 0;
+    auto id = h.Engine().AddStageHook(4, 0, [&] { ++runs; });
+    h.Step();
+    h.Engine().RemoveStageHook(id);
+    h.Step();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Frame, NegativeAndNaNDeltasCountAsZero) {
+    h.Engine().Step(-1.0);
+    h.Engine().Step(std::nan(""));
+    EXPECT_EQ(eng::Time::Frame(), 2);
+    EXPECT_EQ(eng::Time::RealTime(), 0);
+    EXPECT_EQ(eng::Time::GameTime(), 0);
+    h.Engine().Step(0.5);
+    EXPECT_EQ(eng::Time::RealDelta(), 500'000'000);
+}
+
+TEST_F(Frame, ClocksFollowTheScaleAndRealTimeIgnoresIt) {
+    eng::Time::SetScale(0.5);
+    h.Step(2, 0.1);
+    EXPECT_EQ(eng::Time::RealTime(), 200'000'000);
+    EXPECT_EQ(eng::Time::GameTime(), 100'000'000);
+    EXPECT_EQ(eng::Time::GameDelta(), 50'000'000);
+    eng::Time::SetScale(-1);  // refused
+    EXPECT_EQ(eng::Time::Scale(), 0.5);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "Time scale"), 1);
+}
+
+TEST_F(Frame, FixedPassesFollowGameTimeUpToFivePerFrame) {
+    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
+    p->recordFrames = true;
+    auto passes = [&](double dt) {
+        Take();
+        h.Step(1, dt);
+        Seq seen = Take();
+        return std::count(seen.begin(), seen.end(), "p.FixedUpdate");
+    };
+    EXPECT_EQ(passes(0.05), 2);  // 0.01 left over
+    EXPECT_EQ(passes(0.05), 3);
+    EXPECT_EQ(passes(1.0), 5);
+    eng::Time::SetScale(0);
+    EXPECT_EQ(passes(1.0), 0);
+}
+
+TEST_F(Frame, MainThreadQueueDrainsInStage3AndLaterPostsWait) {
+    std::vector<std::string> seen;
+    auto& queue = base::MainThreadQueue::Instance();
+    queue.Post([&] {
+        seen.push_back("first@" + std::to_string(h.Engine().CurrentStage()));
+        queue.Post([&] { seen.push_back("second@" + std::to_string(eng::Time::Frame())); });
+    });
+    h.Step();
+    EXPECT_EQ(seen, (Seq{"first@3"}));
+    h.Step();
+    EXPECT_EQ(seen, (Seq{"first@3", "second@2"}));
+}
+
+TEST_F(Frame, FailingQueueItemDoesNotLoseTheOthers) {
+    int ran = 0;
+    base::MainThreadQueue::Instance().Post([] { throw std::runtime_error("boom"); });
+    base::MainThreadQueue::Instance().Post([&] { ++ran; });
+    h.ExpectEngineErrors(1);
+    h.Step();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Frame, PostedMessagesReachOnMessageInStage2) {
+    GameObject* go = GameObject::Create("SDK_CALLBACK");
+    Probe* p = go->AddComponent<Probe>();
+    int stageSeen = -1;
+    h.Engine().AddStageHook(2, -1, [&] { EXPECT_TRUE(p->messages.empty()); });
+    h.Engine().AddStageHook(2, 0, [&] { stageSeen = p->messages.empty() ? -1 : 2; });
+    h.Engine().PostMessage("SDK_CALLBACK", "SDKCallback", "login~ok");
+    h.Engine().PostMessage("Nobody", "SDKCallback", "x");
+    EXPECT_TRUE(p->messages.empty());
+    h.Step();
+    EXPECT_EQ(p->messages, (Seq{"SDKCallback:login~ok"}));
+    EXPECT_EQ(stageSeen, 2);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "'Nobody' not found"), 1);
+}
+
+TEST_F(Frame, FocusAndPauseReachEnabledComponentsInStage2) {
+    GameObject::Create("A")->AddComponent<Probe>()->tag = "on";
+    Probe* off = GameObject::Create("B")->AddComponent<Probe>();
+    off->tag = "off";
+    off->SetEnabled(false);
+    Take();
+    h.Engine().SetPause(true);
+    h.Engine().SetFocus(false);
+    EXPECT_TRUE(Take().empty());
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"on.Start", "on.Pause1", "on.Focus0"}));
+}
+
+TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInStage11) {
+    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
+    GameObject* keep = GameObject::Create("Keep");
+    GameObject::MarkPersistent(keep);
+    eng::Ref<GameObject> keepRef(keep);
+    int stage11Hooks = 0;
+    h.Engine().AddStageHook(11, 0, [&] { ++stage11Hooks; });
+    p->onUpdate = [](Probe&) { eng::App::Quit(); };
+    h.Step();
+    EXPECT_TRUE(h.Engine().HasQuit());
+    EXPECT_FALSE(eng::App::IsPlaying());
+    EXPECT_EQ(eng::App::QuitCalls(), 1);
+    EXPECT_TRUE(keepRef.IsNull());
+    Seq seen = Take();
+    EXPECT_EQ(Seq(seen.end() - 3, seen.end()), (Seq{"p.OnAppQuit", "p.OnDisable", "p.OnDestroy"}));
+    h.Step();  // ignored after quitting
+    EXPECT_EQ(eng::Time::Frame(), 1);
+    EXPECT_EQ(stage11Hooks, 1);
+}
+
+TEST_F(Frame, EndOfFrameRequestRunsOnceAfterTheFramesDestruction) {
+    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
+    p->onDestroy = [](Probe&) { Journal().push_back("destroyed"); };
+    h.Engine().RequestEndOfFrame([] { Journal().push_back("request"); });
+    GameObject::Destroy(p->GetGameObject());
+    Take();
+    h.Step(2);
+    EXPECT_EQ(Take(), (Seq{"p.OnDestroy", "destroyed", "request"}));
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(EngineTeardown, OnDestroyMayStillCallTheEngine) {
+    int hookId = 0;
+    bool sawEngine = false;
+    {
+        testsupport::EngineHarness h;
+        hookId = h.Engine().AddStageHook(3, 0, [] {});
+        Probe* p = eng::GameObject::Create("A")->AddComponent<Probe>();
+        p->onDestroy = [&](Probe&) {
+            eng::Engine::Current()->RemoveStageHook(hookId);
+            sawEngine = eng::Engine::Current()->CurrentStage() == -1;
+        };
+    }
+    EXPECT_TRUE(sawEngine);
+    EXPECT_EQ(eng::Engine::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace enginetest

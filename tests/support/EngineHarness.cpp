@@ -1,0 +1,52 @@
+#include "tests/support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/MainThreadQueue.h"
+#include "platform/engine/EngineLog.h"
+
+namespace testsupport {
+
+EngineHarness::EngineHarness(std::function<void(eng::EngineConfig&)> configure) {
+    m_Logs = std::make_unique<LogCapture>(eng::EngineLog::Channel());
+    eng::EngineConfig config;
+    config.contentRoot = m_Content.ContentRoot();
+    config.persistentRoot = m_Content.PersistentRoot();
+    if (configure) configure(config);
+    base::MainThreadQueue::Instance().Clear();
+    m_Engine = std::make_unique<eng::Engine>(std::move(config));
+}
+
+EngineHarness::~EngineHarness() {
+    m_Engine.reset();
+    base::MainThreadQueue::Instance().Clear();
+    auto exceptions = m_Logs->Lines(base::LogLevel::Exception);
+    if (static_cast<int>(exceptions.size()) != m_ExpectedExceptions) {
+        std::string all;
+        for (auto& line : exceptions) all += line + "\n";
+        ADD_FAILURE() << "engine exceptions: expected " << m_ExpectedExceptions << ", got " << exceptions.size()
+                      << "\n" << all;
+    }
+}
+
+void EngineHarness::Step(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) m_Engine->Step(dt);
+}
+
+void EngineHarness::StepSeconds(double seconds, double dt) {
+    if (!(dt > 0)) return;
+    int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
+    Step(frames, dt);
+}
+
+bool EngineHarness::StepUntil(const std::function<bool()>& pred, int maxFrames, double dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        m_Engine->Step(dt);
+    }
+    return pred();
+}
+
+}  // namespace testsupport

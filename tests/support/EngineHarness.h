@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineConfig.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempContent.h"
+
+namespace testsupport {
+
+// An engine over temporary folders, with the engine log captured. At the end it destroys
+// the engine (which resets the class-wide state) and fails the test on engine Exception
+// lines that the test did not announce with ExpectEngineErrors.
+class EngineHarness {
+public:
+    explicit EngineHarness(std::function<void(eng::EngineConfig&)> configure = {});
+    ~EngineHarness();
+    EngineHarness(const EngineHarness&) = delete;
+    EngineHarness& operator=(const EngineHarness&) = delete;
+
+    eng::Engine& Engine() { return *m_Engine; }
+    TempContent& Content() { return m_Content; }
+    LogCapture& Logs() { return *m_Logs; }
+
+    void Step(int frames = 1, double dt = 1.0 / 60.0);
+    // Steps whole frames of dt until at least seconds of real time have passed.
+    void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // Steps until pred holds (checked before each frame); false when maxFrames ran out.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600, double dt = 1.0 / 60.0);
+    void ExpectEngineErrors(int count) { m_ExpectedExceptions += count; }
+
+private:
+    TempContent m_Content;
+    std::unique_ptr<LogCapture> m_Logs;
+    std::unique_ptr<eng::Engine> m_Engine;
+    int m_ExpectedExceptions = 0;
+};
+
+}  // namespace testsupport
