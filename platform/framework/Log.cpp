@@ -1,0 +1,10 @@
+#include "platform/framework/Log.h"
+
+namespace fw {
+
+base::LogChannel& Log::Channel() {
+    static base::LogChannel channel("Framework");
+    return channel;
+}
+
+}  // namespace fw

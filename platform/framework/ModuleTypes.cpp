@@ -1,0 +1,54 @@
+#include "platform/framework/ModuleTypes.h"
+
+#include "platform/engine/ComponentTypes.h"
+#include "platform/framework/BaseModule.h"
+#include "platform/framework/ConfigModule.h"
+#include "platform/framework/DataNodeModule.h"
+#include "platform/framework/DataTableModule.h"
+#include "platform/framework/DebuggerModule.h"
+#include "platform/framework/DownloadModule.h"
+#include "platform/framework/EntityModule.h"
+#include "platform/framework/EventModule.h"
+#include "platform/framework/FsmModule.h"
+#include "platform/framework/LocalizationModule.h"
+#include "platform/framework/NetworkModule.h"
+#include "platform/framework/ObjectPoolModule.h"
+#include "platform/framework/ProcedureModule.h"
+#include "platform/framework/ResourceModule.h"
+#include "platform/framework/SceneModule.h"
+#include "platform/framework/SettingModule.h"
+#include "platform/framework/SoundModule.h"
+#include "platform/framework/UIModule.h"
+#include "platform/framework/WebRequestModule.h"
+
+namespace fw {
+
+void ModuleTypes::Register() {
+    using eng::ComponentTypes;
+    ComponentTypes::Register<BaseModule>("BaseModule")
+        .Field("m_EditorResourceMode", &BaseModule::m_EditorResourceMode)
+        .Field("m_EditorLanguage", &BaseModule::m_EditorLanguage)
+        .Field("m_GameVersion", &BaseModule::m_GameVersion);
+    ComponentTypes::Register<ConfigModule>("ConfigModule");
+    ComponentTypes::Register<DataNodeModule>("DataNodeModule");
+    ComponentTypes::Register<DataTableModule>("DataTableModule");
+    ComponentTypes::Register<DebuggerModule>("DebuggerModule");
+    ComponentTypes::Register<DownloadModule>("DownloadModule");
+    ComponentTypes::Register<EntityModule>("EntityModule");
+    ComponentTypes::Register<EventModule>("EventModule");
+    ComponentTypes::Register<FsmModule>("FsmModule");
+    ComponentTypes::Register<LocalizationModule>("LocalizationModule");
+    ComponentTypes::Register<NetworkModule>("NetworkModule");
+    ComponentTypes::Register<ObjectPoolModule>("ObjectPoolModule");
+    ComponentTypes::Register<ProcedureModule>("ProcedureModule")
+        .Field("m_AvailableProcedureTypeNames", &ProcedureModule::m_AvailableProcedureTypeNames)
+        .Field("m_EntranceProcedureTypeName", &ProcedureModule::m_EntranceProcedureTypeName);
+    ComponentTypes::Register<ResourceModule>("ResourceModule");
+    ComponentTypes::Register<SceneModule>("SceneModule");
+    ComponentTypes::Register<SettingModule>("SettingModule");
+    ComponentTypes::Register<SoundModule>("SoundModule");
+    ComponentTypes::Register<UIModule>("UIModule");
+    ComponentTypes::Register<WebRequestModule>("WebRequestModule");
+}
+
+}  // namespace fw

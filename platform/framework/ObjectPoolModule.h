@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/framework/ModuleComponent.h"
+
+namespace fw {
+
+// Registered so that its getter finds it; it does nothing yet.
+class ObjectPoolModule final : public ModuleComponent {};
+
+}  // namespace fw

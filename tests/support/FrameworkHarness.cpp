@@ -1,0 +1,81 @@
+#include "tests/support/FrameworkHarness.h"
+
+#include <algorithm>
+
+#include "platform/crash/CrashAgent.h"
+#include "platform/engine/Templates.h"
+#include "platform/framework/Log.h"
+#include "platform/framework/ModuleTypes.h"
+#include "shell/ShellComponentTypes.h"
+
+namespace testsupport {
+
+namespace {
+
+struct Child {
+    const char* name;
+    const char* type;
+};
+
+constexpr Child kChildren[] = {
+    {"Base", "BaseModule"},
+    {"Config", "ConfigModule"},
+    {"DataNode", "DataNodeModule"},
+    {"DataTable", "DataTableModule"},
+    {"Debugger", "DebuggerModule"},
+    {"Download", "DownloadModule"},
+    {"Entity", "EntityModule"},
+    {"Event", "EventModule"},
+    {"Fsm", "FsmModule"},
+    {"Localization", "LocalizationModule"},
+    {"Network", "NetworkModule"},
+    {"ObjectPool", "ObjectPoolModule"},
+    {"Procedure", "ProcedureModule"},
+    {"Resource", "ResourceModule"},
+    {"Scene", "SceneModule"},
+    {"Setting", "SettingModule"},
+    {"Sound", "SoundModule"},
+    {"UI", "UIModule"},
+    {"WebRequest", "WebRequestModule"},
+    {"BuiltinData", "BuiltinDataComponent"},
+};
+
+}  // namespace
+
+nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
+    using Json = nlohmann::ordered_json;
+    auto left_out = [&](const std::string& type) {
+        return std::find(setup.without.begin(), setup.without.end(), type) != setup.without.end();
+    };
+    Json root = {{"name", "GameFramework"}, {"components", Json::array()}, {"children", Json::array()}};
+    if (setup.gameEntry) root["components"].push_back({{"type", "GameEntry"}});
+    for (const Child& child : kChildren) {
+        if (left_out(child.type)) continue;
+        Json fields = Json::object();
+        if (std::string(child.type) == "ProcedureModule") {
+            fields["m_AvailableProcedureTypeNames"] = setup.procedures;
+            fields["m_EntranceProcedureTypeName"] = setup.entrance;
+        } else if (std::string(child.type) == "BuiltinDataComponent") {
+            fields = setup.builtinData;
+        }
+        root["children"].push_back(
+            {{"name", child.name}, {"components", Json::array({{{"type", child.type}, {"fields", fields}}})}});
+    }
+    return root;
+}
+
+FrameworkHarness::FrameworkHarness(FrameworkSetup setup) {
+    fw::ModuleTypes::Register();
+    GameMain::Runtime::ShellComponentTypes::Register();
+    m_Logs = std::make_unique<LogCapture>(fw::Log::Channel());
+    m_Engine = std::make_unique<EngineHarness>(setup.configure);
+    for (const auto& [path, text] : setup.files) Content().AddText(path, text);
+    m_Root = eng::Templates::Instantiate(BootTree(setup), nullptr);
+}
+
+FrameworkHarness::~FrameworkHarness() {
+    m_Engine.reset();
+    crash::CrashAgent::ResetForTests();
+}
+
+}  // namespace testsupport
