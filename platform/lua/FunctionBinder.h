@@ -1,0 +1,146 @@
+#pragma once
+#include <lua.hpp>
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "platform/lua/Convert.h"
+#include "platform/lua/NativeFunction.h"
+
+namespace luab {
+
+// Return type and parameter types of a function pointer or a lambda.
+template <typename F>
+struct FunctionTraits : FunctionTraits<decltype(&std::remove_cvref_t<F>::operator())> {};
+template <typename R, typename... A>
+struct FunctionTraits<R (*)(A...)> {
+    using Ret = R;
+    using Args = std::tuple<A...>;
+};
+template <typename R, typename... A>
+struct FunctionTraits<R (*)(A...) noexcept> : FunctionTraits<R (*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct FunctionTraits<R (C::*)(A...) const> : FunctionTraits<R (*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct FunctionTraits<R (C::*)(A...)> : FunctionTraits<R (*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct FunctionTraits<R (C::*)(A...) const noexcept> : FunctionTraits<R (*)(A...)> {};
+template <typename C, typename R, typename... A>
+struct FunctionTraits<R (C::*)(A...) noexcept> : FunctionTraits<R (*)(A...)> {};
+
+// How one parameter is read from the stack and handed to the function.
+template <typename A>
+struct Arg {
+    using Holder = std::remove_cvref_t<A>;
+    static bool Is(lua_State* L, int i) { return Convert<Holder>::Is(L, i); }
+    static Holder Get(lua_State* L, int i) { return Check<Holder>(L, i); }
+    static A Pass(Holder& h) {
+        if constexpr (std::is_reference_v<A>)
+            return h;
+        else
+            return std::move(h);
+    }
+};
+
+// A reference to a bound class: a live object, never nil.
+template <typename A>
+    requires(std::is_reference_v<A> && BoundClass<std::remove_cvref_t<A>>)
+struct Arg<A> {
+    using U = std::remove_cvref_t<A>;
+    using Holder = U*;
+    static bool Is(lua_State* L, int i) { return ObjectAt<U>(L, i) != nullptr; }
+    static Holder Get(lua_State* L, int i) { return &CheckSelf<U>(L, i); }
+    static A Pass(Holder h) { return *h; }
+};
+
+template <typename R>
+void PushResult(lua_State* L, R&& value) {
+    using D = std::remove_cvref_t<R>;
+    if constexpr (std::is_reference_v<R> && BoundClass<D>)
+        Push<D*>(L, const_cast<D*>(&value));
+    else if constexpr (std::is_pointer_v<D> && BoundClass<std::remove_cv_t<std::remove_pointer_t<D>>>)
+        Push<std::remove_cv_t<std::remove_pointer_t<D>>*>(L, const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(value));
+    else
+        Push<D>(L, value);
+}
+
+template <typename... A, size_t... I>
+bool AcceptsAll([[maybe_unused]] lua_State* L, std::index_sequence<I...>) {
+    return (Arg<A>::Is(L, static_cast<int>(I) + 1) && ...);
+}
+
+template <typename R, typename... A, typename F, size_t... I>
+int InvokeWith([[maybe_unused]] lua_State* L, F& f, std::index_sequence<I...>) {
+    // Braced initialisation reads the arguments left to right.
+    [[maybe_unused]] std::tuple<typename Arg<A>::Holder...> held{Arg<A>::Get(L, static_cast<int>(I) + 1)...};
+    if constexpr (std::is_void_v<R>) {
+        f(Arg<A>::Pass(std::get<I>(held))...);
+        return 0;
+    } else {
+        PushResult<R>(L, f(Arg<A>::Pass(std::get<I>(held))...));
+        return 1;
+    }
+}
+
+template <typename F, typename R, typename... A>
+Overload MakeOverloadFrom(F f, std::tuple<A...>*, R*) {
+    Overload o;
+    o.arity = static_cast<int>(sizeof...(A));
+    o.accepts = [](lua_State* L) { return AcceptsAll<A...>(L, std::index_sequence_for<A...>{}); };
+    o.fn = [f = std::move(f)](lua_State* L) mutable -> int {
+        return InvokeWith<R, A...>(L, f, std::index_sequence_for<A...>{});
+    };
+    return o;
+}
+
+// Wraps a callable: arguments are checked and converted, the result pushed.
+template <typename F>
+Overload MakeOverload(F f) {
+    using Traits = FunctionTraits<F>;
+    return MakeOverloadFrom(std::move(f), static_cast<typename Traits::Args*>(nullptr),
+                            static_cast<typename Traits::Ret*>(nullptr));
+}
+
+// ---- Methods of class T: `self` is checked as a live T ----
+
+template <typename T, typename C, typename R, typename... A>
+auto AdaptMember(R (C::*mf)(A...)) {
+    return [mf](T& self, A... a) -> R { return (self.*mf)(std::forward<A>(a)...); };
+}
+template <typename T, typename C, typename R, typename... A>
+auto AdaptMember(R (C::*mf)(A...) const) {
+    return [mf](T& self, A... a) -> R { return (self.*mf)(std::forward<A>(a)...); };
+}
+template <typename T, typename C, typename R, typename... A>
+auto AdaptMember(R (C::*mf)(A...) noexcept) {
+    return [mf](T& self, A... a) -> R { return (self.*mf)(std::forward<A>(a)...); };
+}
+template <typename T, typename C, typename R, typename... A>
+auto AdaptMember(R (C::*mf)(A...) const noexcept) {
+    return [mf](T& self, A... a) -> R { return (self.*mf)(std::forward<A>(a)...); };
+}
+
+// A callable whose first parameter is a T (or base) reference or pointer.
+template <typename T, typename F, typename First, typename... Rest, typename R>
+auto AdaptSelf(F f, std::tuple<First, Rest...>*, R*) {
+    return [f = std::move(f)](T& self, Rest... rest) mutable -> R {
+        if constexpr (std::is_pointer_v<First>)
+            return f(&self, std::forward<Rest>(rest)...);
+        else
+            return f(self, std::forward<Rest>(rest)...);
+    };
+}
+
+template <typename T, typename F>
+auto AdaptMethod(F f) {
+    if constexpr (std::is_member_function_pointer_v<F>) {
+        return AdaptMember<T>(f);
+    } else {
+        using Traits = FunctionTraits<F>;
+        return AdaptSelf<T>(std::move(f), static_cast<typename Traits::Args*>(nullptr),
+                            static_cast<typename Traits::Ret*>(nullptr));
+    }
+}
+
+}  // namespace luab

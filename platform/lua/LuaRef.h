@@ -1,0 +1,50 @@
+#pragma once
+#include <lua.hpp>
+
+#include <memory>
+#include <optional>
+
+#include "platform/lua/StateLife.h"
+
+namespace luab {
+
+class LuaState;
+
+// A script value held by C++ in a registry slot. Copies share the slot; when the last copy
+// goes, the slot is queued and freed by the state's next ProcessReleaseQueue. Once the
+// state has closed, a reference is dead: it pushes nil and its release does nothing.
+class LuaRef {
+public:
+    LuaRef() = default;
+    // A reference to the value at `index`; nil gives an empty reference.
+    static LuaRef FromStack(lua_State* L, int index);
+
+    // True while the value is held and its state is open.
+    bool IsValid() const;
+    // The value's Lua type, LUA_TNIL for an empty or dead reference.
+    int Type() const;
+    void Push(lua_State* L) const;
+    bool RawEquals(const LuaRef& other) const;
+    void Reset() { m_Slot.reset(); }
+    // The state this reference belongs to, or null when empty or dead.
+    LuaState* State() const;
+    // The main thread of that state, or null.
+    lua_State* L() const { return IsValid() ? m_Slot->life->L : nullptr; }
+
+    // Converted copy of the value; nullopt when it does not convert (defined in Convert.h).
+    template <typename T>
+    std::optional<T> As() const;
+
+private:
+    struct Slot {
+        std::shared_ptr<StateLife> life;
+        int ref;
+        Slot(std::shared_ptr<StateLife> l, int r);
+        ~Slot();
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+    };
+    std::shared_ptr<Slot> m_Slot;
+};
+
+}  // namespace luab

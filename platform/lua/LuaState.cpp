@@ -1,0 +1,535 @@
+#include "platform/lua/LuaState.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <typeinfo>
+
+#include "platform/base/Format.h"
+#include "platform/engine/Object.h"
+#include "platform/lua/BaseScripts.h"
+#include "platform/lua/NativeFunction.h"
+#include "platform/lua/NativeModules.h"
+#include "platform/lua/ObjectBox.h"
+
+namespace luab {
+
+namespace {
+
+constexpr const char* kDefaultChunkName = "chunk";
+constexpr std::array<const char*, static_cast<size_t>(ValueType::Count)> kValueTypeNames = {
+    "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect"};
+
+int Panic(lua_State* L) {
+    // Only a bug reaches this: every entry from C++ into Lua is protected.
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "Lua panic: %s\n", message ? message : "(no message)");
+    std::abort();
+}
+
+int OpenStandardLibraries(lua_State* L) {
+    luaL_openlibs(L);
+    return 0;
+}
+
+// Error text of any thrown value.
+std::string ErrorText(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER) {
+        size_t len = 0;
+        const char* s = lua_tolstring(L, index, &len);
+        return std::string(s, len);
+    }
+    return std::string("(error object is a ") + luaL_typename(L, index) + " value)";
+}
+
+int CoreIsDestroyed(lua_State* L) {
+    ObjectBox* box = ObjectBox::At(L, 1);
+    lua_pushboolean(L, box && box->IsDestroyed());
+    return 1;
+}
+
+// ScriptLog's way out: level 0 info, 1 warning, 2 error.
+int CoreLog(lua_State* L) {
+    int level = static_cast<int>(luaL_checknumber(L, 1));
+    size_t len = 0;
+    const char* text = luaL_checklstring(L, 2, &len);
+    base::LogLevel lv = level >= 2 ? base::LogLevel::Error : level == 1 ? base::LogLevel::Warning : base::LogLevel::Info;
+    LuaState::From(L).Log().Write(lv, std::string_view(text, len));
+    return 0;
+}
+
+}  // namespace
+
+LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<StateLife>()) {
+    m_ValueMetatables.fill(LUA_NOREF);
+    m_L = luaL_newstate();
+    if (!m_L) throw std::bad_alloc();
+    // Keep LuaJIT's allocator but route it through us, so that From(L) is one call.
+    m_BaseAlloc = lua_getallocf(m_L, &m_BaseAllocUd);
+    lua_setallocf(m_L, Allocate, this);
+    lua_atpanic(m_L, Panic);
+    m_Life->L = m_L;
+    m_Life->state = this;
+
+    lua_pushcfunction(m_L, Traceback);
+    m_TracebackRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    // One userdata per engine object, as long as scripts hold it.
+    lua_newtable(m_L);
+    lua_createtable(m_L, 0, 1);
+    lua_pushliteral(m_L, "v");
+    lua_setfield(m_L, -2, "__mode");
+    lua_setmetatable(m_L, -2);
+    m_ObjectCacheRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+}
+
+LuaState::~LuaState() { Close(); }
+
+void* LuaState::Allocate(void* ud, void* ptr, size_t osize, size_t nsize) {
+    auto* self = static_cast<LuaState*>(ud);
+    return self->m_BaseAlloc(self->m_BaseAllocUd, ptr, osize, nsize);
+}
+
+LuaState& LuaState::From(lua_State* L) {
+    void* ud = nullptr;
+    lua_getallocf(L, &ud);
+    return *static_cast<LuaState*>(ud);
+}
+
+void LuaState::OpenLibs() {
+    if (!m_L) return;
+    lua_pushcfunction(m_L, OpenStandardLibraries);
+    CallResult r = PCall(0, 0);
+    if (!r.ok) m_Log.Write(base::LogLevel::Error, "Opening the standard libraries failed: " + r.message);
+    OpenCore();
+}
+
+void LuaState::OpenCore() {
+    lua_getglobal(m_L, "package");
+    if (!lua_istable(m_L, -1)) {
+        lua_pop(m_L, 1);
+        return;
+    }
+    lua_getfield(m_L, -1, "loaded");
+    lua_createtable(m_L, 0, 2);
+    lua_pushcfunction(m_L, CoreIsDestroyed);
+    lua_setfield(m_L, -2, "IsDestroyed");
+    lua_pushcfunction(m_L, CoreLog);
+    lua_setfield(m_L, -2, "Log");
+    lua_setfield(m_L, -2, "luab.core");
+    lua_pop(m_L, 2);
+}
+
+bool LuaState::Open(const std::string& name, lua_CFunction opener) {
+    if (!m_L) return false;
+    int top = lua_gettop(m_L);
+    lua_pushcfunction(m_L, opener);
+    lua_pushlstring(m_L, name.data(), name.size());
+    CallResult r = PCall(1, 1);
+    if (!r.ok) {
+        m_Log.Write(base::LogLevel::Error, base::Format("Opening {0} failed: {1}", name, r.message));
+        lua_settop(m_L, top);
+        return false;
+    }
+    if (lua_isnil(m_L, -1)) {
+        lua_pop(m_L, 1);
+        lua_pushboolean(m_L, 1);
+    }
+    lua_getglobal(m_L, "package");
+    lua_getfield(m_L, -1, "loaded");
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_pushvalue(m_L, -4);
+    lua_rawset(m_L, -3);
+    lua_settop(m_L, top);
+    return true;
+}
+
+void LuaState::Preload(const std::string& name, lua_CFunction opener) {
+    if (!m_L) return;
+    lua_getglobal(m_L, "package");
+    lua_getfield(m_L, -1, "preload");
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_pushcfunction(m_L, opener);
+    lua_rawset(m_L, -3);
+    lua_pop(m_L, 2);
+}
+
+void LuaState::OpenCJson() {
+    Open("cjson", luaopen_cjson);
+    Open("cjson.safe", luaopen_cjson_safe);
+}
+
+void LuaState::PreloadSocket() {
+    Preload("socket.core", luaopen_socket_core);
+    Preload("mime.core", luaopen_mime_core);
+}
+
+void LuaState::SetReader(Reader reader) {
+    m_Reader = std::move(reader);
+    if (!m_L) return;
+    lua_getglobal(m_L, "package");
+    lua_getfield(m_L, -1, "loaders");
+    // Keep the preload searcher, then ours; drop the ones that read the file system.
+    for (int i = static_cast<int>(lua_objlen(m_L, -1)); i >= 2; --i) {
+        lua_pushnil(m_L);
+        lua_rawseti(m_L, -2, i);
+    }
+    lua_pushcfunction(m_L, Searcher);
+    lua_rawseti(m_L, -2, 2);
+    lua_pop(m_L, 2);
+}
+
+int LuaState::Searcher(lua_State* L) {
+    return Protect(L, [](lua_State* s) {
+        LuaState& self = From(s);
+        size_t len = 0;
+        const char* name = luaL_checklstring(s, 1, &len);
+        std::string key(name, len);
+        std::optional<std::string> bytes = self.m_Reader ? self.m_Reader(key) : std::nullopt;
+        if (!bytes) {
+            lua_pushfstring(s, "\n\tno script '%s' in the reader", key.c_str());
+            return 1;
+        }
+        std::string chunkName = "@" + key;
+        if (luaL_loadbuffer(s, bytes->data(), bytes->size(), chunkName.c_str()) != 0)
+            return luaL_error(s, "error loading module '%s':\n\t%s", key.c_str(), lua_tostring(s, -1));
+        return 1;
+    });
+}
+
+std::vector<LuaRef> LuaState::DoFile(const std::string& name) {
+    if (!m_L) throw ScriptError("the script state is closed", "");
+    std::optional<std::string> bytes;
+    try {
+        if (m_Reader) bytes = m_Reader(name);
+    } catch (const std::exception& e) {
+        throw ScriptError(e.what(), "");
+    }
+    if (!bytes) throw ScriptError(base::Format("cannot open {0}", name), "");
+    return DoString(*bytes, "@" + name);
+}
+
+std::vector<LuaRef> LuaState::DoString(std::string_view chunk, const std::string& chunkName) {
+    if (!m_L) throw ScriptError("the script state is closed", "");
+    int base = lua_gettop(m_L);
+    const std::string& label = chunkName.empty() ? std::string(kDefaultChunkName) : chunkName;
+    if (luaL_loadbuffer(m_L, chunk.data(), chunk.size(), label.c_str()) != 0) {
+        std::string message = ErrorText(m_L, -1);
+        lua_settop(m_L, base);
+        throw ScriptError(message, "");
+    }
+    Call(0, LUA_MULTRET);
+    return Results(base);
+}
+
+std::vector<LuaRef> LuaState::Results(int base) {
+    std::vector<LuaRef> results;
+    int top = lua_gettop(m_L);
+    results.reserve(static_cast<size_t>(top - base));
+    for (int i = base + 1; i <= top; ++i) results.push_back(LuaRef::FromStack(m_L, i));
+    lua_settop(m_L, base);
+    return results;
+}
+
+void LuaState::Start() {
+    if (!m_L) throw ScriptError("the script state is closed", "");
+    for (const BaseScript& script : BaseScripts()) {
+        std::string name(script.name);
+        if (m_Reader)
+            DoFile(name);
+        else
+            DoString(script.text, "@" + name + ".lua");
+    }
+    for (size_t i = 0; i < kValueTypeNames.size(); ++i) {
+        lua_getglobal(m_L, kValueTypeNames[i]);
+        m_ValueMetatables[i] = lua_istable(m_L, -1) ? luaL_ref(m_L, LUA_REGISTRYINDEX) : (lua_pop(m_L, 1), LUA_NOREF);
+    }
+    lua_getglobal(m_L, "int64");
+    if (lua_istable(m_L, -1)) {
+        lua_getfield(m_L, -1, "fromparts");
+        m_Int64NewRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+        lua_getfield(m_L, -1, "toparts");
+        m_Int64PartsRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    }
+    lua_pop(m_L, 1);
+    m_Started = true;
+}
+
+int LuaState::Traceback(lua_State* L) {
+    std::string message = ErrorText(L, 1);
+    luaL_traceback(L, L, nullptr, 1);
+    From(L).m_LastTraceback = lua_tostring(L, -1);
+    lua_pushlstring(L, message.data(), message.size());
+    return 1;
+}
+
+CallResult LuaState::PCall(int nargs, int nresults) { return PCallOn(m_L, nargs, nresults); }
+
+CallResult LuaState::PCallOn(lua_State* L, int nargs, int nresults) {
+    CallResult result;
+    result.ran = true;
+    int fn = lua_gettop(L) - nargs;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_TracebackRef);
+    lua_insert(L, fn);
+    if (lua_pcall(L, nargs, nresults, fn) == 0) {
+        lua_remove(L, fn);
+        return result;
+    }
+    FailedCall(L, result);
+    lua_settop(L, fn - 1);
+    return result;
+}
+
+void LuaState::FailedCall(lua_State* L, CallResult& result) {
+    result.ok = false;
+    result.message = ErrorText(L, -1);
+    result.traceback = std::move(m_LastTraceback);
+    m_LastTraceback.clear();
+}
+
+void LuaState::Call(int nargs, int nresults) {
+    CallResult r = PCall(nargs, nresults);
+    if (!r.ok) throw ScriptError(std::move(r.message), std::move(r.traceback));
+}
+
+int LuaState::GetFieldProtected(lua_State* L) {
+    lua_settop(L, 2);
+    lua_gettable(L, 1);
+    return 1;
+}
+
+LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
+    LuaFunction fn;
+    if (!m_L) return fn;
+    int top = lua_gettop(m_L);
+    lua_pushvalue(m_L, LUA_GLOBALSINDEX);
+    bool found = true;
+    size_t start = 0;
+    while (found) {
+        size_t dot = dottedPath.find('.', start);
+        std::string_view part = dottedPath.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        int t = lua_type(m_L, -1);
+        if (t != LUA_TTABLE && t != LUA_TUSERDATA) {
+            found = false;
+            break;
+        }
+        lua_pushcfunction(m_L, GetFieldProtected);
+        lua_insert(m_L, -2);
+        lua_pushlstring(m_L, part.data(), part.size());
+        found = PCall(2, 1).ok;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (found && lua_isfunction(m_L, -1)) fn = LuaFunction(LuaRef::FromStack(m_L, -1));
+    lua_settop(m_L, top);
+    if (!fn.IsValid() && logMiss)
+        m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
+    return fn;
+}
+
+int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& result) {
+    int t = lua_type(m_L, tableIndex);
+    if (t != LUA_TTABLE && t != LUA_TUSERDATA) return 0;
+    if (t == LUA_TTABLE) {
+        // Plain tables are looked up raw; only a miss with a metatable needs protection.
+        lua_pushlstring(m_L, name.data(), name.size());
+        lua_rawget(m_L, tableIndex);
+        if (lua_isfunction(m_L, -1)) return 1;
+        bool miss = lua_isnil(m_L, -1);
+        lua_pop(m_L, 1);
+        if (!miss || !lua_getmetatable(m_L, tableIndex)) return 0;
+        lua_pop(m_L, 1);
+    }
+    lua_pushcfunction(m_L, GetFieldProtected);
+    lua_pushvalue(m_L, tableIndex);
+    lua_pushlstring(m_L, name.data(), name.size());
+    CallResult r = PCall(2, 1);
+    if (!r.ok) {
+        result = std::move(r);
+        return -1;
+    }
+    if (lua_isfunction(m_L, -1)) return 1;
+    lua_pop(m_L, 1);
+    return 0;
+}
+
+void LuaState::ProcessReleaseQueue() {
+    if (!m_L) return;
+    std::vector<int> queue;
+    queue.swap(m_Life->releaseQueue);
+    for (int ref : queue) luaL_unref(m_L, LUA_REGISTRYINDEX, ref);
+}
+
+void LuaState::FullGc() {
+    if (!m_L) return;
+    lua_gc(m_L, LUA_GCCOLLECT, 0);
+    ++m_FullGcCount;
+}
+
+void LuaState::OnClose(std::function<void()> fn) { m_OnClose.push_back(std::move(fn)); }
+
+void LuaState::Close() {
+    if (!m_L) return;
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(m_OnClose);
+    for (auto& fn : callbacks) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            m_Log.Write(base::LogLevel::Error, base::Format("A close callback failed: {0}", e.what()));
+        }
+    }
+    ProcessReleaseQueue();
+    lua_State* L = m_L;
+    // Dead first: references dropped while userdata are collected must not touch L.
+    m_Life->L = nullptr;
+    m_Life->state = nullptr;
+    m_Life->releaseQueue.clear();
+    m_L = nullptr;
+    lua_close(L);
+    m_Classes.clear();
+    m_StaticLibraries.clear();
+    m_EngineClasses.clear();
+    m_DynamicClass.clear();
+    m_PendingPreloads.clear();
+}
+
+std::string LuaState::TypeNameAt(lua_State* L, int index) {
+    if (ObjectBox* box = ObjectBox::At(L, index)) return box->cls->name;
+    return luaL_typename(L, index);
+}
+
+ClassInfo* LuaState::FindClass(std::type_index type) const {
+    auto it = m_Classes.find(type);
+    return it == m_Classes.end() ? nullptr : it->second.get();
+}
+
+ClassInfo& LuaState::AddClass(std::type_index type, const std::function<void(ClassInfo&)>& fill) {
+    if (ClassInfo* found = FindClass(type)) return *found;
+    auto info = std::make_unique<ClassInfo>(type);
+    info->state = this;
+    ClassInfo& ref = *info;
+    m_Classes.emplace(type, std::move(info));
+    fill(ref);
+    if (ref.engine) m_EngineClasses.push_back(&ref);
+    // A new class may be a better match for types already resolved.
+    m_DynamicClass.clear();
+    return ref;
+}
+
+ClassInfo& LuaState::AddStaticLibrary(std::string name) {
+    auto info = std::make_unique<ClassInfo>(typeid(void));
+    info->state = this;
+    info->staticLibrary = true;
+    info->name = std::move(name);
+    m_StaticLibraries.push_back(std::move(info));
+    return *m_StaticLibraries.back();
+}
+
+void LuaState::AddPendingPreload(std::type_index type, std::string dottedName) {
+    m_PendingPreloads[type] = std::move(dottedName);
+}
+
+void LuaState::RunPendingPreload(lua_State* L, std::type_index type) {
+    auto it = m_PendingPreloads.find(type);
+    if (it == m_PendingPreloads.end()) return;
+    std::string name = std::move(it->second);
+    m_PendingPreloads.erase(it);
+    lua_getglobal(L, "require");
+    lua_pushlstring(L, name.data(), name.size());
+    CallResult r = PCallOn(L, 1, 0);
+    if (!r.ok) m_Log.Write(base::LogLevel::Error, base::Format("Lazy registration of {0} failed: {1}", name, r.message));
+}
+
+ClassInfo* LuaState::ResolveEngineClass(lua_State* L, eng::Object* object, std::type_index staticType) {
+    std::type_index dynamic = typeid(*object);
+    if (!m_PendingPreloads.empty()) {
+        RunPendingPreload(L, dynamic);
+        RunPendingPreload(L, staticType);
+    }
+    auto it = m_DynamicClass.find(dynamic);
+    if (it != m_DynamicClass.end()) return it->second;
+    // The most derived registered class the object is an instance of.
+    ClassInfo* best = nullptr;
+    int bestDepth = -1;
+    for (ClassInfo* c : m_EngineClasses) {
+        if (!c->fromObject(object)) continue;
+        int depth = 0;
+        for (const ClassInfo* b = c->Base(); b; b = b->Base()) ++depth;
+        if (depth > bestDepth) {
+            best = c;
+            bestDepth = depth;
+        }
+    }
+    m_DynamicClass.emplace(dynamic, best);
+    return best;
+}
+
+void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index staticType) {
+    if (!object || !object->IsAlive()) {
+        lua_pushnil(L);
+        return;
+    }
+    int id = object->InstanceId();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
+    lua_rawgeti(L, -1, id);
+    if (!lua_isnil(L, -1)) {
+        lua_remove(L, -2);
+        return;
+    }
+    lua_pop(L, 1);
+    ClassInfo* cls = ResolveEngineClass(L, object, staticType);
+    if (!cls) {
+        lua_pop(L, 1);
+        m_Log.Write(base::LogLevel::Error, base::Format("No script class is registered for {0}", object->TypeName()));
+        lua_pushnil(L);
+        return;
+    }
+    void* mem = lua_newuserdata(L, sizeof(ObjectBox));
+    auto* box = new (mem) ObjectBox();
+    box->cls = cls;
+    box->ptr = cls->fromObject(object);
+    box->ref = eng::Ref<eng::Object>(object);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls->metatable);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, id);
+    lua_remove(L, -2);
+}
+
+void LuaState::PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls) {
+    if (!owner) {
+        lua_pushnil(L);
+        return;
+    }
+    void* mem = lua_newuserdata(L, sizeof(ObjectBox));
+    auto* box = new (mem) ObjectBox();
+    box->cls = &cls;
+    box->ptr = ptr;
+    box->owner = std::move(owner);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.metatable);
+    lua_setmetatable(L, -2);
+}
+
+bool LuaState::PushInt64(lua_State* L, uint64_t bits, bool isUnsigned) {
+    if (m_Int64NewRef == LUA_NOREF) return false;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_Int64NewRef);
+    lua_pushnumber(L, static_cast<double>(bits >> 32));
+    lua_pushnumber(L, static_cast<double>(bits & 0xffffffffu));
+    lua_pushboolean(L, isUnsigned);
+    return PCallOn(L, 3, 1).ok;
+}
+
+bool LuaState::ToInt64Bits(lua_State* L, int index, uint64_t& bits) {
+    if (m_Int64PartsRef == LUA_NOREF) return false;
+    index = AbsIndex(L, index);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_Int64PartsRef);
+    lua_pushvalue(L, index);
+    if (!PCallOn(L, 1, 2).ok) return false;
+    bool ok = lua_isnumber(L, -2) && lua_isnumber(L, -1);
+    if (ok)
+        bits = (static_cast<uint64_t>(lua_tonumber(L, -2)) << 32) | static_cast<uint64_t>(lua_tonumber(L, -1));
+    lua_pop(L, 2);
+    return ok;
+}
+
+}  // namespace luab

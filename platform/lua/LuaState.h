@@ -1,0 +1,161 @@
+#pragma once
+#include <lua.hpp>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/LogChannel.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/lua/CallResult.h"
+#include "platform/lua/ClassInfo.h"
+#include "platform/lua/LuaFunction.h"
+#include "platform/lua/LuaRef.h"
+#include "platform/lua/ScriptError.h"
+#include "platform/lua/StateLife.h"
+
+namespace eng {
+class Object;
+}
+
+namespace luab {
+
+// The value types that scripts hold as tables with a metatable from the base scripts.
+enum class ValueType { Vector2, Vector3, Vector4, Quaternion, Color, Rect, Count };
+
+// One Lua state over LuaJIT, with what the binding keeps beside it. Main thread only.
+// The templates (PCallMethod) are defined in Convert.h.
+class LuaState {
+public:
+    // Serves a script by name (as `require` or DoFile got it); nullopt when there is none.
+    using Reader = std::function<std::optional<std::string>(const std::string& name)>;
+
+    // `log` receives the binding's own lines ("Lua function {0} not exists", ScriptLog).
+    explicit LuaState(base::LogChannel& log = eng::EngineLog::Channel());
+    ~LuaState();
+    LuaState(const LuaState&) = delete;
+    LuaState& operator=(const LuaState&) = delete;
+
+    // The LuaState that owns `L` (any thread of it).
+    static LuaState& From(lua_State* L);
+    lua_State* L() const { return m_L; }
+    bool IsClosed() const { return m_L == nullptr; }
+    base::LogChannel& Log() const { return m_Log; }
+    const std::shared_ptr<StateLife>& Life() const { return m_Life; }
+
+    // The standard libraries, "bit" among them.
+    void OpenLibs();
+    // Calls `opener` protected and stores its result in package.loaded[name]; false (and
+    // logged) when the opener fails.
+    bool Open(const std::string& name, lua_CFunction opener);
+    void Preload(const std::string& name, lua_CFunction opener);
+    // "cjson" and "cjson.safe", opened now.
+    void OpenCJson();
+    // "socket.core" and "mime.core", found by a later require.
+    void PreloadSocket();
+    // Makes `reader` the only source of require (right after package.preload) and DoFile;
+    // the searchers that read files are removed.
+    void SetReader(Reader reader);
+
+    // Unprotected: a failure throws ScriptError. Both return every result.
+    std::vector<LuaRef> DoFile(const std::string& name);
+    std::vector<LuaRef> DoString(std::string_view chunk, const std::string& chunkName = {});
+    // Runs the base scripts (through the reader when one is set) and resolves the value
+    // types. Throws ScriptError.
+    void Start();
+    bool Started() const { return m_Started; }
+
+    // Calls the function beneath `nargs` arguments on the stack with a traceback handler.
+    // On success the results replace function and arguments; on failure all of them are
+    // popped. Never raises.
+    CallResult PCall(int nargs, int nresults);
+    // The same on another thread (coroutine) of this state.
+    CallResult PCallOn(lua_State* L, int nargs, int nresults);
+    // The same, throwing ScriptError on failure.
+    void Call(int nargs, int nresults);
+    // The global function at a dotted path ("GameMain.OnApplicationFocus"), or an empty one
+    // (then logged as "Lua function {0} not exists" when `logMiss`).
+    LuaFunction GetFunction(std::string_view dottedPath, bool logMiss = true);
+    // Protected call of table[name](args...), results dropped. The lookup itself runs
+    // protected, so metatables work. A value that is neither table nor userdata, or a field
+    // that is not a function, gives ran = false and no error.
+    template <typename... Args>
+    CallResult PCallMethod(const LuaRef& table, std::string_view name, const Args&... args);
+
+    // Frees the slots of released references.
+    void ProcessReleaseQueue();
+    void FullGc();
+    // Runs the OnClose callbacks, empties the release queue and closes the state; every
+    // reference is dead afterwards. Safe to call twice.
+    void Close();
+    void OnClose(std::function<void()> fn);
+    int LiveRefCount() const { return m_Life->liveRefs; }
+    int FullGcCount() const { return m_FullGcCount; }
+
+    // ---- Used by the binding itself. ----
+    static int AbsIndex(lua_State* L, int index) {
+        return (index > 0 || index <= LUA_REGISTRYINDEX) ? index : lua_gettop(L) + index + 1;
+    }
+    // The registered name for our userdata, else the Lua type name.
+    static std::string TypeNameAt(lua_State* L, int index);
+    ClassInfo* FindClass(std::type_index type) const;
+    // Registers (or returns) the class of `type`; `fill` sets it up the first time.
+    ClassInfo& AddClass(std::type_index type, const std::function<void(ClassInfo&)>& fill);
+    ClassInfo& AddStaticLibrary(std::string name);
+    // Pushes the engine object (nil when null or destroyed); `staticType` is the type
+    // the caller holds it as.
+    void PushObject(lua_State* L, eng::Object* object, std::type_index staticType);
+    // Pushes a new userdata owning a plain object of class `cls`.
+    void PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls);
+    // Registry slot of a value type's metatable; LUA_NOREF before Start.
+    int ValueMetatable(ValueType type) const { return m_ValueMetatables[static_cast<size_t>(type)]; }
+    // int64 values beyond 2^53 as LuaJIT cdata; both return false when it cannot be done.
+    bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
+    bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
+    // A lazy registration: the first push of `type` requires `dottedName`.
+    void AddPendingPreload(std::type_index type, std::string dottedName);
+    void MarkPreloadDone(std::type_index type) { m_PendingPreloads.erase(type); }
+
+private:
+    static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
+    static int Traceback(lua_State* L);
+    static int Searcher(lua_State* L);
+    static int GetFieldProtected(lua_State* L);
+    void RunPendingPreload(lua_State* L, std::type_index type);
+    ClassInfo* ResolveEngineClass(lua_State* L, eng::Object* object, std::type_index staticType);
+    // Pushes table[name] if it is a function: 1 found, 0 nothing to call, -1 error (result filled).
+    int PushMethod(int tableIndex, std::string_view name, CallResult& result);
+    std::vector<LuaRef> Results(int base);
+    // Fills `result` from the error on top of the stack.
+    void FailedCall(lua_State* L, CallResult& result);
+    void OpenCore();
+
+    base::LogChannel& m_Log;
+    lua_State* m_L = nullptr;
+    lua_Alloc m_BaseAlloc = nullptr;
+    void* m_BaseAllocUd = nullptr;
+    std::shared_ptr<StateLife> m_Life;
+    Reader m_Reader;
+    bool m_Started = false;
+    int m_FullGcCount = 0;
+    int m_TracebackRef = LUA_NOREF;
+    int m_ObjectCacheRef = LUA_NOREF;
+    int m_Int64NewRef = LUA_NOREF;
+    int m_Int64PartsRef = LUA_NOREF;
+    std::string m_LastTraceback;
+    std::array<int, static_cast<size_t>(ValueType::Count)> m_ValueMetatables{};
+    std::vector<std::function<void()>> m_OnClose;
+    std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> m_Classes;
+    std::vector<std::unique_ptr<ClassInfo>> m_StaticLibraries;
+    std::vector<ClassInfo*> m_EngineClasses;
+    std::unordered_map<std::type_index, ClassInfo*> m_DynamicClass;
+    std::unordered_map<std::type_index, std::string> m_PendingPreloads;
+};
+
+}  // namespace luab

@@ -1,0 +1,59 @@
+#pragma once
+#include <lua.hpp>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace luab {
+
+using NativeFn = std::function<int(lua_State*)>;
+
+// One signature of a registered function: how many arguments it takes and whether the
+// arguments on the stack fit it.
+struct Overload {
+    int arity = 0;
+    bool (*accepts)(lua_State*) = nullptr;
+    NativeFn fn;
+};
+
+// A registered C++ function as scripts call it: a closure over a userdata holding this.
+class NativeFunction {
+public:
+    explicit NativeFunction(std::string name) : m_Name(std::move(name)) {}
+
+    const std::string& Name() const { return m_Name; }
+    void Add(Overload overload) { m_Overloads.push_back(std::move(overload)); }
+    // Runs the one overload, or the first that fits the arguments; may raise a Lua error.
+    int Invoke(lua_State* L) const;
+
+    // Pushes a userdata owning `fn` (collected with it).
+    static NativeFunction& PushUserdata(lua_State* L, NativeFunction fn);
+    // Pushes a callable closure over a new userdata owning `fn`.
+    static NativeFunction& PushClosure(lua_State* L, NativeFunction fn);
+    // The function behind the closure or userdata at `index`, or null.
+    static NativeFunction* From(lua_State* L, int index);
+
+private:
+    static int CallClosure(lua_State* L);
+    std::string m_Name;
+    std::vector<Overload> m_Overloads;
+};
+
+// Runs `body` for a C function called by Lua. A C++ exception becomes a Lua error with its
+// message: the message is copied and the catch block left before lua_error, and Lua's own
+// errors pass through untouched (never catch(...) here: they unwind as foreign exceptions).
+template <typename Body>
+int Protect(lua_State* L, Body&& body) {
+    std::string message;
+    try {
+        return body(L);
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    lua_pushlstring(L, message.data(), message.size());
+    return lua_error(L);
+}
+
+}  // namespace luab

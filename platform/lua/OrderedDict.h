@@ -1,0 +1,81 @@
+#pragma once
+#include <lua.hpp>
+
+#include <memory>
+
+#include "platform/base/OrderedMap.h"
+#include "platform/lua/Convert.h"
+#include "platform/lua/Registrar.h"
+
+namespace luab {
+
+// Host maps reach scripts as "OrderedDict" userdata sharing the map (live): Get,
+// ContainsKey, Keys (a 1-based table), Pairs (for k, v in d:Pairs()) and count, all in
+// insertion order. Keys compare by value, Vector2 keys included. Push a copy for a snapshot.
+template <typename K, typename V, typename H>
+struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
+    using Map = base::OrderedMap<K, V, H>;
+    using Ptr = std::shared_ptr<Map>;
+
+    static const ClassInfo& Class(lua_State* L) {
+        LuaState& state = LuaState::From(L);
+        if (const ClassInfo* c = state.FindClass(typeid(Map))) return *c;
+        Registrar r(state, L);
+        r.BeginHiddenClass<Map>("OrderedDict")
+            .Method("Get", [](Map& m, K key) -> std::optional<V> {
+                const V* v = m.find(key);
+                return v ? std::optional<V>(*v) : std::nullopt;
+            })
+            .Method("ContainsKey", [](Map& m, K key) { return m.contains(key); })
+            .Method("Keys", [](Map& m) {
+                std::vector<K> keys;
+                keys.reserve(m.size());
+                for (const auto& [k, v] : m) keys.push_back(k);
+                return keys;
+            })
+            .RawFunction("Pairs", &Pairs)
+            .Property("count", [](Map& m) { return static_cast<double>(m.size()); })
+            .EndClass();
+        return *state.FindClass(typeid(Map));
+    }
+
+    static void Push(lua_State* L, const Ptr& map) {
+        if (!map) {
+            lua_pushnil(L);
+            return;
+        }
+        LuaState::From(L).PushPlain(L, map, map.get(), Class(L));
+    }
+    static bool Is(lua_State* L, int i) {
+        if (lua_isnoneornil(L, i)) return true;
+        ObjectBox* box = ObjectBox::At(L, i);
+        return box && box->cls->type == typeid(Map);
+    }
+    static Ptr To(lua_State* L, int i) {
+        ObjectBox* box = ObjectBox::At(L, i);
+        return box ? std::static_pointer_cast<Map>(box->owner) : nullptr;
+    }
+    static std::string Name(lua_State*) { return "OrderedDict"; }
+
+private:
+    // An iterator closure over the map and a position; it ends early if the map shrinks.
+    static int Pairs(lua_State* L) {
+        Ptr map = Check<Ptr>(L, 1);
+        if (!map) luaL_argerror(L, 1, "OrderedDict expected");
+        size_t next = 0;
+        NativeFunction fn("OrderedDict.Pairs");
+        Overload o;
+        o.fn = [map, next](lua_State* s) mutable -> int {
+            if (next >= map->size()) return 0;
+            const auto& [k, v] = map->at_index(next++);
+            luab::Push(s, k);
+            luab::Push(s, v);
+            return 2;
+        };
+        fn.Add(std::move(o));
+        NativeFunction::PushClosure(L, std::move(fn));
+        return 1;
+    }
+};
+
+}  // namespace luab

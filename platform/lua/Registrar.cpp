@@ -1,0 +1,404 @@
+#include "platform/lua/Registrar.h"
+
+#include <new>
+
+#include "platform/base/Format.h"
+#include "platform/lua/ObjectBox.h"
+
+namespace luab {
+
+namespace {
+
+const ClassInfo* UpvalueClass(lua_State* L) {
+    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+// Calls the property accessor stored under the key at index 2 of `ref`'s table, if any.
+// Leaves the stack untouched and returns false when there is none.
+bool FindAccessor(lua_State* L, int ref, NativeFunction*& fn) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    fn = lua_type(L, -1) == LUA_TUSERDATA ? static_cast<NativeFunction*>(lua_touserdata(L, -1)) : nullptr;
+    lua_pop(L, 2);
+    return fn != nullptr;
+}
+
+bool HasGetter(lua_State* L, const ClassInfo* cls, bool isStatic) {
+    NativeFunction* fn = nullptr;
+    for (const ClassInfo* c = cls; c; c = c->Base())
+        if (FindAccessor(L, isStatic ? c->staticGetters : c->getters, fn)) return true;
+    return false;
+}
+
+ObjectBox& SelfBox(lua_State* L, const char* key) {
+    ObjectBox* box = ObjectBox::At(L, 1);
+    if (!box) luaL_error(L, "attempt to index a value that is not a bound object");
+    if (box->IsDestroyed()) luaL_error(L, "attempt to access '%s' of a destroyed %s", key, box->cls->name.c_str());
+    return *box;
+}
+
+// Methods and constants of the class table, then getters, then the base, looked up now.
+int InstanceIndex(lua_State* L) {
+    return Protect(L, [](lua_State* s) {
+        const char* key = lua_tostring(s, 2);
+        ObjectBox& box = SelfBox(s, key ? key : "?");
+        for (const ClassInfo* c = box.cls; c; c = c->Base()) {
+            lua_rawgeti(s, LUA_REGISTRYINDEX, c->table);
+            lua_pushvalue(s, 2);
+            lua_rawget(s, -2);
+            if (!lua_isnil(s, -1)) return 1;
+            lua_pop(s, 2);
+            NativeFunction* getter = nullptr;
+            if (FindAccessor(s, c->getters, getter)) {
+                lua_settop(s, 1);
+                return getter->Invoke(s);
+            }
+        }
+        return 0;
+    });
+}
+
+int InstanceNewIndex(lua_State* L) {
+    return Protect(L, [](lua_State* s) {
+        const char* key = lua_tostring(s, 2);
+        ObjectBox& box = SelfBox(s, key ? key : "?");
+        for (const ClassInfo* c = box.cls; c; c = c->Base()) {
+            NativeFunction* setter = nullptr;
+            if (FindAccessor(s, c->setters, setter)) {
+                lua_remove(s, 2);
+                setter->Invoke(s);
+                return 0;
+            }
+        }
+        if (HasGetter(s, box.cls, false))
+            return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", box.cls->name.c_str());
+        return luaL_error(s, "%s has no member named '%s'", box.cls->name.c_str(), key ? key : "?");
+    });
+}
+
+int InstanceToString(lua_State* L) {
+    ObjectBox* box = ObjectBox::At(L, 1);
+    if (!box) return luaL_error(L, "bad self for __tostring");
+    if (box->cls->engine) {
+        eng::Object* o = box->ref.Get();
+        if (!o) {
+            lua_pushliteral(L, "null");
+            return 1;
+        }
+        std::string text = o->Name() + " (" + box->cls->name + ")";
+        lua_pushlstring(L, text.data(), text.size());
+        return 1;
+    }
+    lua_pushfstring(L, "%s: %p", box->cls->name.c_str(), box->ptr);
+    return 1;
+}
+
+// Identity of engine objects; a destroyed object equals only itself (raw equality).
+int EngineEquals(lua_State* L) {
+    ObjectBox* a = ObjectBox::At(L, 1);
+    ObjectBox* b = ObjectBox::At(L, 2);
+    lua_pushboolean(L, a && b && !a->IsDestroyed() && a->ref == b->ref);
+    return 1;
+}
+
+int CollectBox(lua_State* L) {
+    if (ObjectBox* box = ObjectBox::At(L, 1)) box->~ObjectBox();
+    return 0;
+}
+
+// Static getters, then the base class tables.
+int ClassIndex(lua_State* L) {
+    return Protect(L, [](lua_State* s) {
+        const ClassInfo* cls = UpvalueClass(s);
+        for (const ClassInfo* c = cls; c; c = c->Base()) {
+            if (c != cls) {
+                lua_rawgeti(s, LUA_REGISTRYINDEX, c->table);
+                lua_pushvalue(s, 2);
+                lua_rawget(s, -2);
+                if (!lua_isnil(s, -1)) return 1;
+                lua_pop(s, 2);
+            }
+            NativeFunction* getter = nullptr;
+            if (FindAccessor(s, c->staticGetters, getter)) {
+                lua_settop(s, 0);
+                return getter->Invoke(s);
+            }
+        }
+        return 0;
+    });
+}
+
+int ClassNewIndex(lua_State* L) {
+    return Protect(L, [](lua_State* s) {
+        const ClassInfo* cls = UpvalueClass(s);
+        const char* key = lua_tostring(s, 2);
+        for (const ClassInfo* c = cls; c; c = c->Base()) {
+            NativeFunction* setter = nullptr;
+            if (FindAccessor(s, c->staticSetters, setter)) {
+                lua_remove(s, 1);
+                lua_remove(s, 1);
+                setter->Invoke(s);
+                return 0;
+            }
+        }
+        if (HasGetter(s, cls, true))
+            return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", cls->name.c_str());
+        lua_rawset(s, 1);
+        return 0;
+    });
+}
+
+int EnumNewIndex(lua_State* L) {
+    const char* key = lua_tostring(L, 2);
+    return luaL_error(L, "%s.%s is read-only", lua_tostring(L, lua_upvalueindex(1)), key ? key : "?");
+}
+
+int IntToEnum(lua_State* L) {
+    lua_pushnumber(L, luaL_checknumber(L, 1));
+    return 1;
+}
+
+void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue) {
+    if (upvalue) {
+        lua_pushlightuserdata(L, const_cast<ClassInfo*>(upvalue));
+        lua_pushcclosure(L, fn, 1);
+    } else {
+        lua_pushcfunction(L, fn);
+    }
+    lua_setfield(L, -2, name);
+}
+
+int NewRef(lua_State* L) {
+    lua_newtable(L);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+}  // namespace
+
+Registrar::Registrar(LuaState& state) : Registrar(state, state.L()) {}
+
+Registrar::Registrar(LuaState& state, lua_State* L) : m_State(state), m_L(L), m_BaseTop(lua_gettop(L)) {
+    lua_pushvalue(m_L, LUA_GLOBALSINDEX);
+    PushFrame(FrameKind::Global, "", nullptr);
+}
+
+Registrar::~Registrar() { lua_settop(m_L, m_BaseTop); }
+
+void Registrar::PushFrame(FrameKind kind, std::string path, ClassInfo* cls, int pops) {
+    m_Frames.push_back(Frame{kind, lua_gettop(m_L), std::move(path), cls, pops});
+}
+
+void Registrar::PopFrame(FrameKind kind) {
+    if (m_Frames.size() <= 1 || m_Frames.back().kind != kind) {
+        m_State.Log().Write(base::LogLevel::Error, "Registration: End without a matching Begin");
+        return;
+    }
+    lua_pop(m_L, m_Frames.back().pops);
+    m_Frames.pop_back();
+}
+
+std::string Registrar::PathOf(std::string_view name) const {
+    const std::string& prefix = m_Frames.back().path;
+    return prefix.empty() ? std::string(name) : prefix + "." + std::string(name);
+}
+
+void Registrar::PushSubtable(std::string_view name) {
+    int parent = CurrentTable();
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_rawget(m_L, parent);
+    if (lua_istable(m_L, -1)) return;
+    lua_pop(m_L, 1);
+    lua_newtable(m_L);
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_pushvalue(m_L, -2);
+    lua_rawset(m_L, parent);
+}
+
+Registrar& Registrar::BeginModule(std::string_view name) {
+    std::string path = PathOf(name);
+    PushSubtable(name);
+    PushFrame(FrameKind::Module, std::move(path), nullptr);
+    return *this;
+}
+
+Registrar& Registrar::EndModule() {
+    PopFrame(FrameKind::Module);
+    return *this;
+}
+
+void Registrar::MakeClassTables(ClassInfo& info) {
+    // Expects the class table on top.
+    info.getters = NewRef(m_L);
+    info.setters = NewRef(m_L);
+    info.staticGetters = NewRef(m_L);
+    info.staticSetters = NewRef(m_L);
+    lua_createtable(m_L, 0, 2);
+    SetFunction(m_L, "__index", ClassIndex, &info);
+    SetFunction(m_L, "__newindex", ClassNewIndex, &info);
+    lua_setmetatable(m_L, -2);
+    lua_pushvalue(m_L, -1);
+    info.table = luaL_ref(m_L, LUA_REGISTRYINDEX);
+}
+
+ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, bool place,
+                                const std::function<void(ClassInfo&)>& fill) {
+    std::string path = PathOf(name);
+    bool created = false;
+    ClassInfo& info = m_State.AddClass(type, [&](ClassInfo& c) {
+        created = true;
+        c.name = place ? path : std::string(name);
+        fill(c);
+    });
+    if (created) {
+        // A module registered first under this name becomes the class table.
+        if (place)
+            PushSubtable(name);
+        else
+            lua_newtable(m_L);
+        MakeClassTables(info);
+        lua_createtable(m_L, 0, 6);
+        lua_pushlightuserdata(m_L, &info);
+        lua_rawseti(m_L, -2, 0);
+        SetFunction(m_L, "__index", InstanceIndex, &info);
+        SetFunction(m_L, "__newindex", InstanceNewIndex, &info);
+        SetFunction(m_L, "__tostring", InstanceToString, nullptr);
+        SetFunction(m_L, "__gc", CollectBox, nullptr);
+        if (info.engine) SetFunction(m_L, "__eq", EngineEquals, nullptr);
+        info.metatable = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    } else {
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, info.table);
+        if (place) {
+            lua_pushlstring(m_L, name.data(), name.size());
+            lua_pushvalue(m_L, -2);
+            lua_rawset(m_L, CurrentTable());
+        }
+    }
+    PushFrame(FrameKind::Class, info.name, &info);
+    return info;
+}
+
+void Registrar::CloseClass() { PopFrame(FrameKind::Class); }
+
+Registrar& Registrar::BeginStaticLibrary(std::string_view name) {
+    std::string path = PathOf(name);
+    ClassInfo& info = m_State.AddStaticLibrary(path);
+    PushSubtable(name);
+    MakeClassTables(info);
+    PushFrame(FrameKind::StaticLibrary, std::move(path), &info);
+    return *this;
+}
+
+Registrar& Registrar::EndStaticLibrary() {
+    PopFrame(FrameKind::StaticLibrary);
+    return *this;
+}
+
+Registrar& Registrar::BeginEnum(std::string_view name) {
+    std::string path = PathOf(name);
+    PushSubtable(name);
+    lua_newtable(m_L);  // the enumerators, reached through __index only
+    lua_createtable(m_L, 0, 2);
+    lua_pushvalue(m_L, -2);
+    lua_setfield(m_L, -2, "__index");
+    lua_pushlstring(m_L, path.data(), path.size());
+    lua_pushcclosure(m_L, EnumNewIndex, 1);
+    lua_setfield(m_L, -2, "__newindex");
+    lua_setmetatable(m_L, -3);
+    lua_pushcfunction(m_L, IntToEnum);
+    lua_setfield(m_L, -2, "IntToEnum");
+    PushFrame(FrameKind::Enum, std::move(path), nullptr, 2);
+    return *this;
+}
+
+Registrar& Registrar::AddEnumerator(std::string_view name, double value) {
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_pushnumber(m_L, value);
+    lua_rawset(m_L, CurrentTable());
+    return *this;
+}
+
+Registrar& Registrar::EndEnum() {
+    PopFrame(FrameKind::Enum);
+    return *this;
+}
+
+void Registrar::AddOverloads(int tableIndex, std::string_view name, std::vector<Overload> overloads) {
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_rawget(m_L, tableIndex);
+    NativeFunction* existing = lua_isnil(m_L, -1) ? nullptr : NativeFunction::From(m_L, -1);
+    lua_pop(m_L, 1);
+    if (existing) {
+        for (Overload& o : overloads) existing->Add(std::move(o));
+        return;
+    }
+    NativeFunction fn(PathOf(name));
+    for (Overload& o : overloads) fn.Add(std::move(o));
+    lua_pushlstring(m_L, name.data(), name.size());
+    NativeFunction::PushClosure(m_L, std::move(fn));
+    lua_rawset(m_L, tableIndex);
+}
+
+void Registrar::AddProperty(int gettersRef, int settersRef, std::string_view name, std::optional<Overload> getter,
+                            std::optional<Overload> setter) {
+    std::pair<int, std::optional<Overload>*> parts[] = {{gettersRef, &getter}, {settersRef, &setter}};
+    for (auto& [ref, accessor] : parts) {
+        if (!*accessor) continue;
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, ref);
+        lua_pushlstring(m_L, name.data(), name.size());
+        NativeFunction fn(PathOf(name));
+        fn.Add(std::move(**accessor));
+        NativeFunction::PushUserdata(m_L, std::move(fn));
+        lua_rawset(m_L, -3);
+        lua_pop(m_L, 1);
+    }
+}
+
+void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::optional<Overload> setter) {
+    ClassInfo* cls = m_Frames.back().cls;
+    if (!cls) {
+        m_State.Log().Write(base::LogLevel::Error,
+                            base::Format("Registration: variable {0} outside a class or library", PathOf(name)));
+        return;
+    }
+    AddProperty(cls->staticGetters, cls->staticSetters, name, std::move(getter), std::move(setter));
+}
+
+Registrar& Registrar::AddPreload(const std::string& dottedName, std::type_index type,
+                                 std::function<void(Registrar&)> open) {
+    m_State.AddPendingPreload(type, dottedName);
+    Overload o;
+    o.fn = [dottedName, type, open = std::move(open)](lua_State* L) -> int {
+        LuaState& state = LuaState::From(L);
+        state.MarkPreloadDone(type);
+        lua_settop(L, 0);
+        lua_pushnil(L);  // the slot of the result
+        size_t dot = dottedName.rfind('.');
+        std::string leaf = dot == std::string::npos ? dottedName : dottedName.substr(dot + 1);
+        {
+            Registrar r(state, L);
+            for (size_t start = 0; dot != std::string::npos && start <= dot;) {
+                size_t next = dottedName.find('.', start);
+                r.BeginModule(std::string_view(dottedName).substr(start, next - start));
+                start = next + 1;
+            }
+            open(r);
+            lua_pushlstring(L, leaf.data(), leaf.size());
+            lua_rawget(L, r.CurrentTable());
+            lua_replace(L, 1);
+        }
+        lua_settop(L, 1);
+        return 1;
+    };
+    lua_getglobal(m_L, "package");
+    lua_getfield(m_L, -1, "preload");
+    lua_pushlstring(m_L, dottedName.data(), dottedName.size());
+    NativeFunction fn(dottedName);
+    fn.Add(std::move(o));
+    NativeFunction::PushClosure(m_L, std::move(fn));
+    lua_rawset(m_L, -3);
+    lua_pop(m_L, 2);
+    return *this;
+}
+
+}  // namespace luab

@@ -1,0 +1,22 @@
+local core = require("luab.core")
+
+-- True for nil and for an engine object that has been destroyed.
+function IsNull(o)
+    if o == nil then return true end
+    if type(o) == "userdata" then return core.IsDestroyed(o) end
+    return false
+end
+
+local function join(...)
+    local n = select("#", ...)
+    local parts = {}
+    for i = 1, n do parts[i] = tostring((select(i, ...))) end
+    return table.concat(parts, " ")
+end
+
+-- Writes to the engine log.
+ScriptLog = {
+    Log = function(...) core.Log(0, join(...)) end,
+    Warning = function(...) core.Log(1, join(...)) end,
+    Error = function(...) core.Log(2, join(...)) end,
+}

@@ -1,0 +1,24 @@
+-- Frame clocks, set by the host's looper through the global Update and FixedUpdate.
+Time = {
+    deltaTime = 0,
+    unscaledDeltaTime = 0,
+    fixedDeltaTime = 0.02,
+    time = 0,
+    unscaledTime = 0,
+    realtimeSinceStartup = 0,
+    frameCount = 0,
+    timeScale = 1,
+}
+
+function Time:SetDeltaTime(deltaTime, unscaledDeltaTime)
+    self.deltaTime = deltaTime
+    self.unscaledDeltaTime = unscaledDeltaTime
+    self.time = self.time + deltaTime
+    self.unscaledTime = self.unscaledTime + unscaledDeltaTime
+    self.realtimeSinceStartup = self.unscaledTime
+    self.frameCount = self.frameCount + 1
+end
+
+function Time:SetFixedDelta(fixedDeltaTime)
+    self.fixedDeltaTime = fixedDeltaTime
+end
