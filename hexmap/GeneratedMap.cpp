@@ -7,33 +7,33 @@ namespace GameMain::Runtime {
 GeneratedMap::GeneratedMap(int gridXNum, int gridZNum)
     : m_GridXNum(gridXNum > 0 ? gridXNum : 0), m_GridZNum(gridZNum > 0 ? gridZNum : 0) {
     const int count = m_GridXNum * m_GridZNum;
-    m_Nodes = std::make_shared<std::vector<Hexagon>>(static_cast<size_t>(count));
+    m_Nodes = std::make_shared<std::vector<HexNode>>(static_cast<size_t>(count));
     GridDic.reserve(static_cast<size_t>(count));
     for (int y = 0; y < m_GridZNum; ++y) {
         for (int x = 0; x < m_GridXNum; ++x) {
             base::Vector2 key(static_cast<float>(x), static_cast<float>(y));
             auto record = std::make_shared<RandomMapGrid>(key, GridPosition(key));
             int cell = y * m_GridXNum + x;
-            Hexagon& node = (*m_Nodes)[static_cast<size_t>(cell)];
+            HexNode& node = (*m_Nodes)[static_cast<size_t>(cell)];
             node.setIndex(key);
             node.pos = record->pos;
             node.cell = cell;
             node.setCanPass(true);
-            record->hex = std::shared_ptr<Hexagon>(m_Nodes, &node);
+            record->hex = std::shared_ptr<HexNode>(m_Nodes, &node);
             GridDic.insert(key, std::move(record));
         }
     }
     for (int cell = 0; cell < count; ++cell) {
-        Hexagon& node = (*m_Nodes)[static_cast<size_t>(cell)];
+        HexNode& node = (*m_Nodes)[static_cast<size_t>(cell)];
         size_t slot = 0;
         for (base::Vector2 n : RoundIndexByIndex(node.index, m_GridXNum, m_GridZNum)) node.neighbors[slot++] = Node(CellOf(n));
     }
 }
 
-base::Vector2 GeneratedMap::GridPosition(base::Vector2 key) {
+base::Vector3 GeneratedMap::GridPosition(base::Vector2 key) {
     float x = key.x * GRID_X_WIDTH;
     if (static_cast<int>(key.y) % 2 == 0) x += GRID_X_OFFSET;
-    return {x, key.y * GRID_Z_HEIGHT};
+    return {x, 0, key.y * GRID_Z_HEIGHT};
 }
 
 std::vector<base::Vector2> GeneratedMap::RoundIndexByIndex(base::Vector2 key, int gridXNum, int gridZNum) {
@@ -72,7 +72,7 @@ std::shared_ptr<RandomMapGrid> GeneratedMap::GetGridByIndex(base::Vector2 key) c
     return found ? *found : nullptr;
 }
 
-Hexagon* GeneratedMap::GetGridHexagonByIndex(base::Vector2 key) const {
+HexNode* GeneratedMap::GetGridHexagonByIndex(base::Vector2 key) const {
     int cell = CellOf(key);
     return cell < 0 ? nullptr : Node(cell);
 }

@@ -2,11 +2,12 @@
 #include <memory>
 #include <vector>
 
-#include "hexmap/Hexagon.h"
+#include "hexmap/HexNode.h"
 #include "hexmap/RandomMapGrid.h"
 #include "hexmap/RandomMapLog.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace GameMain::Runtime {
 
@@ -25,15 +26,15 @@ public:
 
     // Null when the key is not a cell of this grid.
     std::shared_ptr<RandomMapGrid> GetGridByIndex(base::Vector2 key) const;
-    Hexagon* GetGridHexagonByIndex(base::Vector2 key) const;
+    HexNode* GetGridHexagonByIndex(base::Vector2 key) const;
     // Neighbour keys in slot order; logs and returns empty for a cell without neighbours.
     std::vector<base::Vector2> GetRoundIndexByIndex(base::Vector2 key, const RandomMapLog& log = {}) const;
-    static base::Vector2 GridPosition(base::Vector2 key);
+    static base::Vector3 GridPosition(base::Vector2 key);
     static std::vector<base::Vector2> RoundIndexByIndex(base::Vector2 key, int gridXNum, int gridZNum);
 
     // Row-major position of a key, -1 outside the grid.
     int CellOf(base::Vector2 key) const;
-    Hexagon* Node(int cell) const { return &(*m_Nodes)[static_cast<size_t>(cell)]; }
+    HexNode* Node(int cell) const { return &(*m_Nodes)[static_cast<size_t>(cell)]; }
     RandomMapGrid& Cell(int cell) const { return *GridDic.at_index(static_cast<size_t>(cell)).second; }
     int CellCount() const { return m_GridXNum * m_GridZNum; }
 
@@ -46,7 +47,7 @@ public:
 private:
     int m_GridXNum;
     int m_GridZNum;
-    std::shared_ptr<std::vector<Hexagon>> m_Nodes;
+    std::shared_ptr<std::vector<HexNode>> m_Nodes;
 };
 
 }  // namespace GameMain::Runtime

@@ -1,27 +1,36 @@
 #pragma once
-#include <climits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "hexmap/Hexagon.h"
+#include "hexmap/HexNode.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ScriptComponent.h"
 
 namespace GameMain::Runtime {
 
-// Breadth-first route finder over Hexagon nodes. Class-wide and main-thread only, like the
-// walking code that shares it.
-class HexManager {
+class Hexagon;
+
+// The route finder: a breadth-first search over HexNode nodes, class-wide and main-thread
+// only. Each map also keeps one on its base-tile layer, which knows the tiles by name.
+class HexManager : public eng::ScriptComponent {
 public:
     // Route from start to target, both included; empty when there is none or either is null.
-    // The target need not be passable. Routes longer than maxCells are reported as none (the
-    // search stops early; shorter routes are found exactly as without the bound).
-    static void searchRoute(Hexagon* start, Hexagon* target, std::vector<Hexagon*>& route, int maxCells = INT_MAX);
-    static std::vector<Hexagon*> searchRoute(Hexagon* start, Hexagon* target);
-    // The routes searchRoute would give from start to each of the targets, from one expansion:
-    // lengths[i] is the cell count of the route to targets[i] (0 for none within maxCells), and
-    // Trace writes it, valid until the next search. Targets must differ from start.
-    static void searchRoutes(Hexagon* start, const std::vector<Hexagon*>& targets, std::vector<int>& lengths, int maxCells);
-    static void Trace(Hexagon* target, int length, std::vector<Hexagon*>& route);
-    // Number of cells of the route, 0 when there is none.
-    static int RouteCount(Hexagon* start, Hexagon* target, int maxCells = INT_MAX);
+    // The target need not be passable.
+    static void searchRoute(HexNode* start, HexNode* target, std::vector<HexNode*>& route);
+    static std::vector<HexNode*> searchRoute(HexNode* start, HexNode* target);
+
+    // The path node component of the child object of that name, null when there is none
+    // (or before the component first ran).
+    Hexagon* GetHexByName(const std::string& name) const;
+
+protected:
+    // Takes in the children as they are when the component first runs; the first child of a
+    // name wins.
+    void Start() override;
+
+private:
+    std::unordered_map<std::string, eng::Ref<Hexagon>> name2Hex;
 };
 
 }  // namespace GameMain::Runtime

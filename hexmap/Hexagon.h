@@ -1,38 +1,32 @@
 #pragma once
-#include <array>
-#include <cstdint>
+#include <memory>
 
+#include "hexmap/HexNode.h"
 #include "platform/base/Vector2.h"
+#include "platform/engine/ScriptComponent.h"
 
 namespace GameMain::Runtime {
 
-// One cell's route node, linked to its neighbours' nodes in slot order.
-class Hexagon {
+// The path node on a cell's base tile, as a component: a thin handle on the map's HexNode,
+// so that taps on a tile reach the node graph that the generator and the route finder use.
+// Until the map binds it, it stands for a node of its own.
+class Hexagon : public eng::ScriptComponent {
 public:
-    Hexagon* father = nullptr;
-    std::array<Hexagon*, 6> neighbors{};
-    bool passFlag = true;
-    float gValue = 999;
-    float hValue = 999;
-    base::Vector2 index;
-    // Ground position (world x, world z) for the straight-line distance.
-    base::Vector2 pos;
-    // Position of the cell in row-major order; lets the generator index plain arrays.
-    int cell = -1;
+    Hexagon() : m_Node(std::make_shared<HexNode>()) {}
 
-    void setCanPass(bool pass) { passFlag = pass; }
-    bool canPass() const { return passFlag; }
-    void setIndex(base::Vector2 i) { index = i; }
-    base::Vector2 getIndex() const { return index; }
-    float computeHValue(const Hexagon& other) const { return base::Vector2::Distance(pos, other.pos); }
+    // Null keeps the current node.
+    void Bind(std::shared_ptr<HexNode> node) {
+        if (node) m_Node = std::move(node);
+    }
+    HexNode* Node() const { return m_Node.get(); }
+
+    void setCanPass(bool pass) { m_Node->setCanPass(pass); }
+    bool canPass() const { return m_Node->canPass(); }
+    void setIndex(base::Vector2 index) { m_Node->setIndex(index); }
+    base::Vector2 getIndex() const { return m_Node->getIndex(); }
 
 private:
-    friend class HexManager;
-    // Search marks instead of list scans: a node is open or closed when its mark equals the
-    // current search's number.
-    uint32_t m_OpenMark = 0;
-    uint32_t m_CloseMark = 0;
-    int m_Depth = 0;
+    std::shared_ptr<HexNode> m_Node;
 };
 
 }  // namespace GameMain::Runtime

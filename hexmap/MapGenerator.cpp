@@ -1,9 +1,8 @@
 #include "hexmap/MapGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-
-#include "hexmap/HexManager.h"
 
 namespace GameMain::Runtime {
 
@@ -26,6 +25,105 @@ constexpr std::array<std::pair<int, int>, 12> kThirdStyle = {{
 }};
 
 constexpr int kCells = MapGenerator::GRID_X_NUM * MapGenerator::GRID_Z_NUM;
+
+// Masks of the 11 x 11 grid for stepping a whole cell set to its neighbours at once.
+struct GridMasks {
+    CellSet cells, notFirstColumn, notLastColumn, evenRows;
+};
+
+constexpr GridMasks MakeGridMasks() {
+    GridMasks m;
+    for (int c = 0; c < kCells; ++c) {
+        const int x = c % MapGenerator::GRID_X_NUM;
+        const int y = c / MapGenerator::GRID_X_NUM;
+        m.cells.Add(c);
+        if (x > 0) m.notFirstColumn.Add(c);
+        if (x < MapGenerator::GRID_X_NUM - 1) m.notLastColumn.Add(c);
+        if (y % 2 == 0) m.evenRows.Add(c);
+    }
+    return m;
+}
+
+constexpr GridMasks kMasks = MakeGridMasks();
+
+// Every neighbour of the cells of s: the union of their neighbour lists. Rows are 11 apart;
+// even rows reach the cells x and x + 1 of the rows next to them, odd rows x - 1 and x.
+constexpr CellSet Adjacent(CellSet s) {
+    constexpr int W = MapGenerator::GRID_X_NUM;
+    const CellSet left = s & kMasks.notFirstColumn;
+    const CellSet right = s & kMasks.notLastColumn;
+    const CellSet evenRight = right & kMasks.evenRows;
+    const CellSet oddLeft = left & ~kMasks.evenRows;
+    const CellSet n = left.Down(1) | right.Up(1) | s.Up(W) | s.Down(W) | evenRight.Up(W + 1) | evenRight.Down(W - 1) |
+                      oddLeft.Up(W - 1) | oddLeft.Down(W + 1);
+    return n & kMasks.cells;
+}
+
+// within[s][c]: the cells at most s steps from cell c, for the step counts of kept routes
+// (a route of n cells takes n - 1 steps).
+struct ReachTable {
+    std::array<std::array<CellSet, kCells>, RandomMapPath::kMaxCells> within{};
+};
+
+constexpr ReachTable MakeReachTable() {
+    ReachTable t;
+    for (int c = 0; c < kCells; ++c) {
+        CellSet s = CellSet::Of(c);
+        for (size_t steps = 0; steps < RandomMapPath::kMaxCells; ++steps) {
+            t.within[steps][static_cast<size_t>(c)] = s;
+            s |= Adjacent(s);
+        }
+    }
+    return t;
+}
+
+constexpr ReachTable kReach = MakeReachTable();
+
+// Neighbour lists as a flat table, in slot order.
+struct NeighbourTable {
+    std::array<std::array<uint8_t, 6>, kCells> cells{};
+    std::array<uint8_t, kCells> count{};
+};
+
+constexpr NeighbourTable MakeNeighbourTable() {
+    NeighbourTable t;
+    for (int c = 0; c < kCells; ++c) {
+        const int x = c % MapGenerator::GRID_X_NUM;
+        const int y = c / MapGenerator::GRID_X_NUM;
+        const int d = y % 2 != 0 ? -1 : 0;
+        const int candidates[6][2] = {{x - 1, y}, {x + 1, y}, {x + d, y + 1}, {x + d + 1, y + 1}, {x + d, y - 1}, {x + d + 1, y - 1}};
+        for (const auto& [cx, cy] : candidates) {
+            if (cx < 0 || cy < 0 || cx >= MapGenerator::GRID_X_NUM || cy >= MapGenerator::GRID_Z_NUM) continue;
+            t.cells[static_cast<size_t>(c)][t.count[static_cast<size_t>(c)]++] = static_cast<uint8_t>(cy * MapGenerator::GRID_X_NUM + cx);
+        }
+    }
+    return t;
+}
+
+constexpr NeighbourTable kNeighbours = MakeNeighbourTable();
+
+// The neighbours of each cell as a set.
+struct AdjacencyTable {
+    std::array<CellSet, kCells> of{};
+};
+
+constexpr AdjacencyTable MakeAdjacencyTable() {
+    AdjacencyTable t;
+    for (int c = 0; c < kCells; ++c) t.of[static_cast<size_t>(c)] = Adjacent(CellSet::Of(c));
+    return t;
+}
+
+constexpr AdjacencyTable kAdjacency = MakeAdjacencyTable();
+
+// Adjacent for the few cells of one search layer: a table row per cell.
+CellSet AdjacentFew(CellSet s) {
+    CellSet n;
+    for (uint64_t w = s.lo; w != 0; w &= w - 1) n |= kAdjacency.of[static_cast<size_t>(std::countr_zero(w))];
+    for (uint64_t w = s.hi; w != 0; w &= w - 1) n |= kAdjacency.of[static_cast<size_t>(64 + std::countr_zero(w))];
+    return n;
+}
+
+CellSet Ring(CellSet s) { return Adjacent(s) & ~s; }
 
 int Weight(int x, int y, int z) { return 664 - 73 * x - 9 * y - z; }
 
@@ -55,6 +153,7 @@ const std::vector<int>* PreferredList(const T& owner) {
     return nullptr;
 }
 
+
 }  // namespace
 
 MapGenerator::MapGenerator(RandomMapLog log) : m_Log(std::move(log)) {
@@ -65,9 +164,6 @@ MapGenerator::MapGenerator(RandomMapLog log) : m_Log(std::move(log)) {
             m_Neighbours[static_cast<size_t>(c)].push_back(Cell(static_cast<int>(n.x), static_cast<int>(n.y)));
     }
     m_Mark.assign(kCells, 0);
-    m_InUnitPath.assign(kCells, 0);
-    m_InBlockPath.assign(kCells, 0);
-    m_InTempBlockPath.assign(kCells, 0);
 }
 
 // ---------------------------------------------------------------- driver
@@ -113,6 +209,7 @@ std::shared_ptr<GeneratedMap> MapGenerator::CreateMap(const RandomMapConfig* con
     StepFifth();
     StepSixth();
     StepSeventh();
+    ApplyPassFlags();
     map->TreeRoot = TreeRoot < 0 ? base::Vector2(-1, -1) : map->Node(TreeRoot)->index;
     map->attempts = attempts;
     m_Map = nullptr;
@@ -124,6 +221,8 @@ void MapGenerator::Begin(GeneratedMap& map, base::IRandomSource& random, const R
     m_Map = &map;
     m_Random = &random;
     m_Active = &config;
+    m_Pass = {};
+    for (int c = 0; c < map.CellCount(); ++c) m_Pass.Set(c, map.Node(c)->passFlag);
     bossIds = config.BOSS_RANDOM_LIST;
     eliteIds = config.ELITE_RANDOM_LIST;
     monsterIds = config.MONSTER_RANDOM_LIST;
@@ -140,13 +239,14 @@ void MapGenerator::ResetAttempt() {
     ThreeSpecialUnitDic.clear();
     UnitPath.clear();
     MatchUnitIndexList.clear();
-    std::fill(m_InUnitPath.begin(), m_InUnitPath.end(), 0);
+    m_UnitPathCells = {};
+    m_UnitPathClosed = {};
     BlockDic.clear();
     BlockPath.clear();
     for (auto& list : BlockPathDic) list.clear();
     TempBlockPath.clear();
-    std::fill(m_InBlockPath.begin(), m_InBlockPath.end(), 0);
-    std::fill(m_InTempBlockPath.begin(), m_InTempBlockPath.end(), 0);
+    m_BlockPathCells = {};
+    m_TempBlockPathCells = {};
     RecomputeBlockPathRings();
 }
 
@@ -198,8 +298,20 @@ std::vector<int> MapGenerator::GetRoundIndexByIndexList(const std::vector<int>& 
     return ring;
 }
 
-int MapGenerator::GetGridDis(int from, int to, int maxCells) {
-    return HexManager::RouteCount(m_Map->Node(from), m_Map->Node(to), maxCells);
+int MapGenerator::GetGridDis(int from, int to) const {
+    // Breadth-first by whole layers: the route finder stops in the layer whose expansion
+    // first meets the target, and its route then has that layer's depth plus two cells.
+    const CellSet start = CellSet::Of(from);
+    if (from == to) return (Adjacent(start) & m_Pass).Any() ? 1 : 0;  // met again from a neighbour
+    CellSet seen = start;
+    CellSet layer = start;
+    for (int depth = 0; layer.Any(); ++depth) {
+        const CellSet next = Adjacent(layer);
+        if (next.Has(to)) return depth + 2;
+        layer = next & m_Pass & ~seen;
+        seen |= layer;
+    }
+    return 0;
 }
 
 int MapGenerator::GetIndexListToIndexMaxDis(const std::vector<int>& list, int to) {
@@ -229,8 +341,10 @@ int MapGenerator::GetIndexListToIndexMinDis(const std::vector<int>& list, int to
     return best;
 }
 
-void MapGenerator::ResetHexagon() {
-    for (int c = 0; c < m_Map->CellCount(); ++c) SetPass(c, true);
+void MapGenerator::ResetHexagon() { m_Pass = CellSet::FirstN(m_Map->CellCount()); }
+
+void MapGenerator::ApplyPassFlags() const {
+    for (int c = 0; c < m_Map->CellCount(); ++c) m_Map->Node(c)->passFlag = IsPass(c);
 }
 
 bool MapGenerator::InList(const std::vector<int>& list, int cell) const {
@@ -350,7 +464,12 @@ bool MapGenerator::StepThird() {
 }
 
 void MapGenerator::InitUnitRound() {
-    for (int k : UnitDic) GetRoundIndexByIndexList(Unit(k).gridIndexList, Unit(k).roundIndexList);
+    m_UnitRingCover = {};
+    for (int k : UnitDic) {
+        GetRoundIndexByIndexList(Unit(k).gridIndexList, Unit(k).roundIndexList);
+        m_UnitRings[static_cast<size_t>(k)] = CellSet::OfList(Unit(k).roundIndexList);
+        m_UnitRingCover.Add(m_UnitRings[static_cast<size_t>(k)]);
+    }
 }
 
 bool MapGenerator::IsMatchSuccess() const {
@@ -362,18 +481,12 @@ bool MapGenerator::IsMatchSuccess() const {
 }
 
 void MapGenerator::SetUnitPassFlags(const RandomMapUnit& self, const RandomMapUnit& target) {
-    for (const auto* u : {&self, &target}) {
-        for (int c : u->roundIndexList) {
-            if (!m_InUnitPath[static_cast<size_t>(c)]) SetPass(c, true);
-        }
-    }
-    for (int k : UnitDic) {
-        if (k == self.unitIndex || k == target.unitIndex) continue;
-        for (int c : Unit(k).roundIndexList) SetPass(c, false);
-    }
-    GetRoundIndexByIndexList(UnitPath, m_Ring);
-    for (int c : m_Ring) SetPass(c, false);
-    for (int c : UnitPath) SetPass(c, false);
+    // Opens the two rings (but not the chosen connections), then closes every other ring,
+    // the connections and their ring.
+    m_Pass |= (m_UnitRings[static_cast<size_t>(self.unitIndex)] | m_UnitRings[static_cast<size_t>(target.unitIndex)]) &
+              ~m_UnitPathCells;
+    m_Pass &= ~(m_UnitRingCover.Others(m_UnitRings[static_cast<size_t>(self.unitIndex)], m_UnitRings[static_cast<size_t>(target.unitIndex)]) |
+                m_UnitPathClosed);
 }
 
 RandomMapPath MapGenerator::FindUnitMinPath(const RandomMapUnit& self, const RandomMapUnit& target) {
@@ -381,29 +494,83 @@ RandomMapPath MapGenerator::FindUnitMinPath(const RandomMapUnit& self, const Ran
 }
 
 RandomMapPath MapGenerator::FindMinPath(const std::vector<int>& self, const std::vector<int>& target, int selfOwner, int targetOwner) {
-    // The route search from every cell of self to every cell of target, keeping the first
-    // shortest. One expansion per start cell gives the routes to all target cells, and only a
-    // strictly shorter route of at most five cells can change the outcome.
+    // The route finder from every cell of self to every cell of target, keeping the first
+    // strictly shorter route of at most five cells. A start cell's routes to all targets
+    // come from one breadth-first run by whole layers: the first layer whose neighbours
+    // hold a target gives the shortest, and the first such target in order is the one kept.
+    // Only the kept route's cells need the route finder's own node order.
     RandomMapPath kept;
-    m_Targets.clear();
-    for (int b : target) m_Targets.push_back(m_Map->Node(b));
+    const CellSet targets = CellSet::OfList(target);
+    int best = RandomMapPath::kMaxCells + 1;  // a route is kept only when shorter than this
+    int keptStart = -1;
+    int keptTarget = -1;
+    std::array<CellSet, RandomMapPath::kMaxCells - 1> layers;  // of the search from keptStart
     for (int a : self) {
-        int bound = kept.HasRoute() ? kept.count - 1 : RandomMapPath::kMaxCells;
-        HexManager::searchRoutes(m_Map->Node(a), m_Targets, m_Lengths, bound);
-        for (size_t t = 0; t < m_Targets.size(); ++t) {
-            int length = m_Lengths[t];
-            if (length == 0 || length > (kept.HasRoute() ? kept.count - 1 : RandomMapPath::kMaxCells)) continue;
-            HexManager::Trace(m_Targets[t], length, m_Route);
-            kept.count = length;
-            for (size_t i = 0; i < m_Route.size(); ++i) kept.cells[i] = m_Route[i]->cell;
+        // A shorter route takes at most best - 2 steps: skip a start too far for one.
+        if (!(kReach.within[static_cast<size_t>(best - 2)][static_cast<size_t>(a)] & targets).Any()) continue;
+        std::array<CellSet, RandomMapPath::kMaxCells - 1> layer;
+        layer[0] = CellSet::Of(a);
+        CellSet seen = layer[0];
+        for (int depth = 0; depth + 2 < best && layer[static_cast<size_t>(depth)].Any(); ++depth) {
+            const CellSet next = Adjacent(layer[static_cast<size_t>(depth)]);
+            const CellSet hit = next & targets;
+            if (hit.Any()) {
+                keptStart = a;
+                keptTarget = *std::find_if(target.begin(), target.end(), [&](int t) { return hit.Has(t); });
+                best = depth + 2;
+                layers = layer;
+                break;
+            }
+            if (depth + 1 < static_cast<int>(layer.size())) {
+                layer[static_cast<size_t>(depth + 1)] = next & m_Pass & ~seen;
+                seen |= layer[static_cast<size_t>(depth + 1)];
+            }
         }
     }
-    if (kept.HasRoute()) {
-        kept.dis = kept.count - 2;
-        kept.startOwner = selfOwner;
-        kept.endOwner = targetOwner;
-    }
+    if (keptStart < 0) return kept;
+    TraceRoute(keptStart, keptTarget, best, layers, kept);
+    kept.dis = kept.count - 2;
+    kept.startOwner = selfOwner;
+    kept.endOwner = targetOwner;
     return kept;
+}
+
+void MapGenerator::TraceRoute(int start, int target, int length, const std::array<CellSet, RandomMapPath::kMaxCells - 1>& layers,
+                              RandomMapPath& path) const {
+    // The route finder's expansion: first in, first out, neighbours in slot order, each node
+    // keeping the father that opened it; the target's father is the first node next to it.
+    // Only nodes on a shortest route to the target are followed: a father of such a node is
+    // on one too, so among them the order of discovery and the fathers stay the same.
+    const int last = length - 2;  // depth of the target's father
+    std::array<CellSet, RandomMapPath::kMaxCells - 1> useful;
+    useful[static_cast<size_t>(last)] = layers[static_cast<size_t>(last)] & kAdjacency.of[static_cast<size_t>(target)];
+    for (int d = last - 1; d >= 0; --d) useful[static_cast<size_t>(d)] = layers[static_cast<size_t>(d)] & AdjacentFew(useful[static_cast<size_t>(d + 1)]);
+    CellSet open;
+    for (int d = 1; d <= last; ++d) open |= useful[static_cast<size_t>(d)];
+    std::array<uint8_t, kCells> father;
+    std::array<uint8_t, kCells> queue;
+    size_t head = 0;
+    size_t tail = 0;
+    queue[tail++] = static_cast<uint8_t>(start);
+    int found = -1;
+    while (head < tail && found < 0) {
+        const int current = queue[head++];
+        const auto& slots = kNeighbours.cells[static_cast<size_t>(current)];
+        for (size_t slot = 0; slot < kNeighbours.count[static_cast<size_t>(current)]; ++slot) {
+            const int n = slots[slot];
+            if (n == target) {
+                found = current;
+                break;
+            }
+            if (!open.Has(n)) continue;
+            open.Remove(n);
+            father[static_cast<size_t>(n)] = static_cast<uint8_t>(current);
+            queue[tail++] = static_cast<uint8_t>(n);
+        }
+    }
+    path.count = length;
+    path.cells[static_cast<size_t>(length - 1)] = target;
+    for (int i = last, c = found; i >= 0; --i, c = father[static_cast<size_t>(c)]) path.cells[static_cast<size_t>(i)] = c;
 }
 
 int MapGenerator::PreferredUnitPath(const RandomMapUnit& u) const {
@@ -488,8 +655,9 @@ void MapGenerator::RecordUnitPath(RandomMapUnit& first) {
         int c = path.cells[static_cast<size_t>(i)];
         SetPass(c, false);
         UnitPath.push_back(c);
-        m_InUnitPath[static_cast<size_t>(c)] = 1;
+        m_UnitPathCells.Add(c);
     }
+    m_UnitPathClosed = m_UnitPathCells | Ring(m_UnitPathCells);
     MatchUnitIndexList.push_back(first.unitIndex);
 }
 
@@ -537,28 +705,25 @@ void MapGenerator::InitFirstLayer() {
         block.blockIndex = static_cast<int>(BlockDic.size()) - 1;
         block.gridIndexList = Unit(k).gridIndexList;
     }
-    for (auto& block : BlockDic) GetRoundIndexByIndexList(block.gridIndexList, block.roundIndexList);
+    m_BlockRings.resize(BlockDic.size());
+    m_BlockRingCover = {};
+    for (size_t i = 0; i < BlockDic.size(); ++i) {
+        GetRoundIndexByIndexList(BlockDic[i].gridIndexList, BlockDic[i].roundIndexList);
+        m_BlockRings[i] = CellSet::OfList(BlockDic[i].roundIndexList);
+        m_BlockRingCover.Add(m_BlockRings[i]);
+    }
 }
 
 void MapGenerator::RecomputeBlockPathRings() {
-    GetRoundIndexByIndexList(BlockPath, m_BlockPathRing);
-    GetRoundIndexByIndexList(TempBlockPath, m_TempBlockPathRing);
+    m_BlockPathClosed = m_BlockPathCells | Ring(m_BlockPathCells) | m_TempBlockPathCells | Ring(m_TempBlockPathCells);
 }
 
 void MapGenerator::SetBlockPassFlags(const RandomMapBlock& self, const RandomMapBlock& target) {
-    for (const auto* b : {&self, &target}) {
-        for (int c : b->roundIndexList) {
-            if (!m_InBlockPath[static_cast<size_t>(c)] && !m_InTempBlockPath[static_cast<size_t>(c)]) SetPass(c, true);
-        }
-    }
-    for (const auto& other : BlockDic) {
-        if (other.blockIndex == self.blockIndex || other.blockIndex == target.blockIndex) continue;
-        for (int c : other.roundIndexList) SetPass(c, false);
-    }
-    for (int c : m_BlockPathRing) SetPass(c, false);
-    for (int c : BlockPath) SetPass(c, false);
-    for (int c : m_TempBlockPathRing) SetPass(c, false);
-    for (int c : TempBlockPath) SetPass(c, false);
+    // As for units, with the kept and the trial connections both closed with their rings.
+    const CellSet a = m_BlockRings[static_cast<size_t>(self.blockIndex)];
+    const CellSet b = m_BlockRings[static_cast<size_t>(target.blockIndex)];
+    m_Pass |= (a | b) & ~(m_BlockPathCells | m_TempBlockPathCells);
+    m_Pass &= ~(m_BlockRingCover.Others(a, b) | m_BlockPathClosed);
 }
 
 RandomMapPath MapGenerator::FindBlockMinPath(const RandomMapBlock& self, const RandomMapBlock& target) {
@@ -595,12 +760,12 @@ int MapGenerator::CalcSingleWeight(RandomMapBlock& block) {
     return FindBlockCandidates(block) ? block.blockWeight : -1;
 }
 
-void MapGenerator::ClosePathInterior(const RandomMapPath& path, std::vector<int>& into, std::vector<char>& member) {
+void MapGenerator::ClosePathInterior(const RandomMapPath& path, std::vector<int>& into, CellSet& member) {
     for (int i = 1; i + 1 < path.count; ++i) {
         int c = path.cells[static_cast<size_t>(i)];
         SetPass(c, false);
-        if (!member[static_cast<size_t>(c)]) {
-            member[static_cast<size_t>(c)] = 1;
+        if (!member.Has(c)) {
+            member.Add(c);
             into.push_back(c);
         }
     }
@@ -608,23 +773,21 @@ void MapGenerator::ClosePathInterior(const RandomMapPath& path, std::vector<int>
 
 void MapGenerator::RecordBlockPath(RandomMapMediaType type, const RandomMapPath& path) {
     if (!path.HasRoute()) return;
-    ClosePathInterior(path, BlockPath, m_InBlockPath);
+    ClosePathInterior(path, BlockPath, m_BlockPathCells);
     BlockPaths(type).push_back(path);
     RecomputeBlockPathRings();
 }
 
 void MapGenerator::RecordTempBlockPath(const RandomMapBlock& block) {
     for (const RandomMapPath* path : {&block.matchRootPath, &block.matchLeftPath, &block.matchRightPath}) {
-        if (path->HasRoute()) ClosePathInterior(*path, TempBlockPath, m_InTempBlockPath);
+        if (path->HasRoute()) ClosePathInterior(*path, TempBlockPath, m_TempBlockPathCells);
     }
     RecomputeBlockPathRings();
 }
 
 void MapGenerator::ResetTempBlockPath() {
-    for (int c : TempBlockPath) {
-        SetPass(c, true);
-        m_InTempBlockPath[static_cast<size_t>(c)] = 0;
-    }
+    m_Pass |= m_TempBlockPathCells;
+    m_TempBlockPathCells = {};
     TempBlockPath.clear();
     RecomputeBlockPathRings();
 }
@@ -1167,8 +1330,11 @@ void MapGenerator::CreateBanBlock() {
         TempBanDic.emplace_back(key, std::move(component));
     }
 
+    // The blocks no longer change: look each cell's block up once.
+    std::array<int, kCells> blockOf;
+    for (int c = 0; c < kCells; ++c) blockOf[static_cast<size_t>(c)] = GetBlockIndexByGridIndex(c);
     auto blockTypeOf = [&](int cell) -> std::optional<RandomMapBlockType> {
-        int b = GetBlockIndexByGridIndex(cell);
+        int b = blockOf[static_cast<size_t>(cell)];
         if (b < 0) return std::nullopt;
         return Block(b).blockType;
     };
@@ -1183,7 +1349,7 @@ void MapGenerator::CreateBanBlock() {
     for (auto& [key, component] : TempBanDic) {
         for (int c : component.gridIndexList) {
             for (int n : Neighbours(c)) {
-                int b = GetBlockIndexByGridIndex(n);
+                int b = blockOf[static_cast<size_t>(n)];
                 if (b >= 0 && !InList(component.connect, b)) component.connect.push_back(b);
             }
         }

@@ -1,18 +1,19 @@
 #pragma once
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "hexmap/CellSet.h"
 #include "hexmap/GeneratedMap.h"
 #include "hexmap/RandomMapBanBlock.h"
 #include "hexmap/RandomMapBlock.h"
 #include "hexmap/RandomMapConfig.h"
 #include "hexmap/RandomMapLog.h"
 #include "hexmap/RandomMapUnit.h"
+#include "hexmap/RingCover.h"
 #include "platform/base/IRandomSource.h"
 #include "platform/engine/Random.h"
 
@@ -58,13 +59,18 @@ public:
     // Ring of a cell list: neighbours not in the list, each once, in list and slot order.
     void GetRoundIndexByIndexList(const std::vector<int>& target, std::vector<int>& ring);
     std::vector<int> GetRoundIndexByIndexList(const std::vector<int>& target);
-    int GetGridDis(int from, int to, int maxCells = INT_MAX);
+    // The route finder's cell count from one cell to another (0 for no route), over the pass
+    // flags below.
+    int GetGridDis(int from, int to) const;
     int GetIndexListToIndexMaxDis(const std::vector<int>& list, int to);
     // The first nearest candidate that has a route; -1 when none has.
     int GetIndexListToIndexMinDis(const std::vector<int>& list, int to);
     const std::vector<int>& Neighbours(int cell) const { return m_Neighbours[static_cast<size_t>(cell)]; }
-    void SetPass(int cell, bool pass) { m_Map->Node(cell)->passFlag = pass; }
-    bool IsPass(int cell) const { return m_Map->Node(cell)->passFlag; }
+    // While a map is bound its pass flags live here (Begin reads them from the nodes);
+    // ApplyPassFlags writes them back, as CreateMap does once the map is done.
+    void SetPass(int cell, bool pass) { m_Pass.Set(cell, pass); }
+    bool IsPass(int cell) const { return m_Pass.Has(cell); }
+    void ApplyPassFlags() const;
     void ResetHexagon();
     static int Cell(int x, int y) { return y * GRID_X_NUM + x; }
 
@@ -100,6 +106,8 @@ public:
     bool FindBlockCandidates(RandomMapBlock& self);
     void SetBlockPassFlags(const RandomMapBlock& self, const RandomMapBlock& target);
     RandomMapPath FindBlockMinPath(const RandomMapBlock& self, const RandomMapBlock& target);
+    // The first shortest route of at most five cells from a cell of self to a cell of target,
+    // as the route finder gives it, trying self's cells and then target's in order.
     RandomMapPath FindMinPath(const std::vector<int>& self, const std::vector<int>& target, int selfOwner, int targetOwner);
     void RecordBlockPath(RandomMapMediaType type, const RandomMapPath& path);
     void RecordTempBlockPath(const RandomMapBlock& block);
@@ -192,8 +200,12 @@ protected:
 private:
     bool InList(const std::vector<int>& list, int cell) const;
     int TakeId(std::vector<int32_t>& ids);
-    void ClosePathInterior(const RandomMapPath& path, std::vector<int>& into, std::vector<char>& member);
+    void ClosePathInterior(const RandomMapPath& path, std::vector<int>& into, CellSet& member);
     void RecomputeBlockPathRings();
+    // The route finder's route of length cells from start to target into path, given the
+    // layers of the breadth-first search from start (layers[d]: the cells d steps away).
+    void TraceRoute(int start, int target, int length, const std::array<CellSet, RandomMapPath::kMaxCells - 1>& layers,
+                    RandomMapPath& path) const;
 
     RandomMapLog m_Log;
     std::optional<RandomMapConfig> m_Config;
@@ -206,10 +218,15 @@ private:
     std::vector<std::vector<int>> m_Neighbours;
     std::vector<uint32_t> m_Mark;
     uint32_t m_Stamp = 0;
-    std::vector<char> m_InUnitPath, m_InBlockPath, m_InTempBlockPath;
-    std::vector<int> m_BlockPathRing, m_TempBlockPathRing, m_Ring;
-    std::vector<Hexagon*> m_Route, m_Targets;
-    std::vector<int> m_Lengths;
+    std::vector<int> m_Ring;
+    CellSet m_Pass;
+    // Set forms of UnitPath, BlockPath and TempBlockPath; the Closed sets add their rings.
+    CellSet m_UnitPathCells, m_UnitPathClosed;
+    CellSet m_BlockPathCells, m_TempBlockPathCells, m_BlockPathClosed;
+    // Rings of the units by unit number and of the blocks by block number, as sets.
+    std::array<CellSet, UNIT_NUM * UNIT_NUM> m_UnitRings{};
+    std::vector<CellSet> m_BlockRings;
+    RingCover m_UnitRingCover, m_BlockRingCover;
 };
 
 }  // namespace GameMain::Runtime

@@ -2,18 +2,21 @@
 #include <cstdint>
 #include <memory>
 
-#include "hexmap/Hexagon.h"
+#include "hexmap/HexNode.h"
 #include "hexmap/RandomMapEnums.h"
 #include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 
 namespace GameMain::Runtime {
 
 // One map cell as scripts read it. Shared-owned so that a record a script holds stays valid
-// after the map is regenerated; the scene side adds its objects beside these fields.
+// after the map is regenerated; its scene objects then read as gone.
 class RandomMapGrid {
 public:
     RandomMapGrid() = default;
-    RandomMapGrid(base::Vector2 index_, base::Vector2 pos_) : index(index_), pos(pos_) {}
+    RandomMapGrid(base::Vector2 index_, base::Vector3 pos_) : index(index_), pos(pos_) {}
 
     base::Vector2 index;
     int32_t drawType = 0;
@@ -21,16 +24,24 @@ public:
     int32_t mapKeyID = 0;
     int32_t sprite = 0;
     bool loadCode = false;
-    // World position on the ground plane: (world x, world z); world y is always 0.
-    base::Vector2 pos;
+    // World position: (x, 0, z) on the ground plane.
+    base::Vector3 pos;
     // Aliases the node graph of the map, keeping it alive with the record.
-    std::shared_ptr<Hexagon> hex;
+    std::shared_ptr<HexNode> hex;
     RandomMapMediaType mediaType = RandomMapMediaType::GRID;
+    // Base tile, tile, key content, fog and boss hint; none until made.
+    eng::Ref<eng::GameObject> layerObj0;
+    eng::Ref<eng::GameObject> layerObj1;
+    eng::Ref<eng::GameObject> layerObj2;
+    eng::Ref<eng::GameObject> layerObj3;
+    eng::Ref<eng::GameObject> layerObj4;
 
+    // Clears the draw state: content, fog and hint objects hidden; base tile and tile stay.
     void Reset();
     // Makes the node passable and the cell walkable again once its content is done.
     void CloseKeyObj();
-    void CloseFog() { showFog = 0; }
+    void CloseBossTips();
+    void CloseFog();
 
     bool IsPass() const { return drawType == ToInt(RandomMapDrawType::PASS); }
     bool IsKey() const { return drawType >= ToInt(RandomMapDrawType::MONSTER) && drawType <= ToInt(RandomMapDrawType::SHOP); }

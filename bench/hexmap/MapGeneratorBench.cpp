@@ -73,12 +73,12 @@ BENCHMARK(BM_CreateMapHeapGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 // breadth-first search over the same nodes.
 struct RouteFixture {
     std::shared_ptr<GeneratedMap> map;
-    std::vector<std::pair<Hexagon*, Hexagon*>> pairs;
+    std::vector<std::pair<HexNode*, HexNode*>> pairs;
     RouteFixture() {
         const RandomMapConfig config = Config();
         MapGenerator generator;
         map = generator.CreateMap(&config, 42);
-        std::vector<Hexagon*> walkable;
+        std::vector<HexNode*> walkable;
         for (int c = 0; c < map->CellCount(); ++c) {
             if (map->Node(c)->canPass()) walkable.push_back(map->Node(c));
         }
@@ -96,7 +96,7 @@ const RouteFixture& Routes() { return g_Routes; }
 
 void BM_SearchRoute(benchmark::State& state) {
     const auto& f = Routes();
-    std::vector<Hexagon*> route;
+    std::vector<HexNode*> route;
     size_t i = 0;
     for (auto _ : state) {
         auto [a, b] = f.pairs[i++ & 1023];
@@ -111,7 +111,7 @@ void BM_PlainBfs(benchmark::State& state) {
     const int cells = f.map->CellCount();
     std::vector<int> from(static_cast<size_t>(cells));
     std::vector<int> queue(static_cast<size_t>(cells));
-    std::vector<Hexagon*> route;
+    std::vector<HexNode*> route;
     size_t i = 0;
     for (auto _ : state) {
         auto [a, b] = f.pairs[i++ & 1023];
@@ -121,9 +121,9 @@ void BM_PlainBfs(benchmark::State& state) {
         from[static_cast<size_t>(a->cell)] = a->cell;
         route.clear();
         while (head < tail) {
-            Hexagon* h = f.map->Node(queue[head++]);
+            HexNode* h = f.map->Node(queue[head++]);
             if (h == b) break;
-            for (Hexagon* n : h->neighbors) {
+            for (HexNode* n : h->neighbors) {
                 if (n == nullptr || from[static_cast<size_t>(n->cell)] >= 0 || (!n->passFlag && n != b)) continue;
                 from[static_cast<size_t>(n->cell)] = h->cell;
                 queue[tail++] = n->cell;

@@ -1,5 +1,7 @@
 #include "platform/engine/App.h"
 
+#include <optional>
+
 #include "platform/engine/Engine.h"
 
 namespace eng {
@@ -8,6 +10,7 @@ namespace {
 struct Recorded {
     std::vector<std::string> urls;
     int quits = 0;
+    std::optional<NetworkReachability> reachability;
 };
 Recorded g_Recorded;
 
@@ -29,6 +32,12 @@ bool App::IsEditor() { return Config() && Config()->isEditor; }
 bool App::IsPlaying() { return Engine::Current() && !Engine::Current()->HasQuit(); }
 std::string App::Version() { return Config() ? Config()->version : std::string(); }
 std::string App::SystemLanguage() { return Config() ? Config()->language : std::string(); }
+
+NetworkReachability App::Reachability() {
+    if (g_Recorded.reachability) return *g_Recorded.reachability;
+    return Config() ? Config()->reachability : NetworkReachability::NotReachable;
+}
+void App::SetReachability(NetworkReachability reachability) { g_Recorded.reachability = reachability; }
 
 void App::OpenUrl(const std::string& url) { g_Recorded.urls.push_back(url); }
 const std::vector<std::string>& App::OpenedUrls() { return g_Recorded.urls; }

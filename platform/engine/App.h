@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/NetworkReachability.h"
+
 namespace eng {
 
 // Application facts and requests of the running engine.
@@ -16,13 +18,16 @@ public:
     static bool IsPlaying();
     static std::string Version();
     static std::string SystemLanguage();
+    // EngineConfig::reachability unless set since; NotReachable without an engine.
+    static NetworkReachability Reachability();
+    static void SetReachability(NetworkReachability reachability);
     // Recorded (nothing is opened).
     static void OpenUrl(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
     // Recorded, and the engine quits (at the end of the frame when inside one).
     static void Quit();
     static int QuitCalls();
-    // Engine side: forgets what was recorded.
+    // Engine side: forgets what was recorded and set.
     static void Reset();
 };
 

@@ -8,4 +8,10 @@ const ComponentType::Field* ComponentType::FindField(std::string_view fieldName)
     return nullptr;
 }
 
+const ComponentType::Method* ComponentType::FindMethod(std::string_view methodName) const {
+    for (const Method& m : methods)
+        if (m.name == methodName) return &m;
+    return nullptr;
+}
+
 }  // namespace eng

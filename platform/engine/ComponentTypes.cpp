@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/engine/BuiltinComponents.h"
 #include "platform/engine/Transform.h"
 
 namespace eng {
@@ -38,10 +39,21 @@ Registry& TheRegistry() {
     }();
     return registry;
 }
+
+// The registry with the engine's own types. They register through Add, which calls this
+// again: the flag is set first so that the nested calls go straight through.
+Registry& Types() {
+    static bool builtins = false;
+    if (!builtins) {
+        builtins = true;
+        BuiltinComponents::Register();
+    }
+    return TheRegistry();
+}
 }  // namespace
 
 ComponentType& ComponentTypes::Add(ComponentType type) {
-    Registry& registry = TheRegistry();
+    Registry& registry = Types();
     auto it = registry.byName.find(type.name);
     if (it == registry.byName.end()) {
         it = registry.byName.emplace(type.name, std::make_unique<ComponentType>()).first;
@@ -54,13 +66,13 @@ ComponentType& ComponentTypes::Add(ComponentType type) {
 }
 
 const ComponentType* ComponentTypes::Find(std::string_view name) {
-    Registry& registry = TheRegistry();
+    Registry& registry = Types();
     auto it = registry.byName.find(name);
     return it == registry.byName.end() ? nullptr : it->second.get();
 }
 
 const ComponentType* ComponentTypes::FindFor(const Component& component) {
-    Registry& registry = TheRegistry();
+    Registry& registry = Types();
     auto it = registry.byType.find(typeid(component));
     return it == registry.byType.end() ? nullptr : it->second;
 }

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentType.h"
@@ -14,7 +16,8 @@
 namespace eng {
 
 // Registry of the component classes that templates, scenes and Instantiate can make.
-//     ComponentTypes::Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
+//     ComponentTypes::Register<Spinner>("Spinner").Field("speed", &Spinner::speed)
+//         .Method("Spin", &Spinner::Spin);
 // Registering a name again replaces its entry.
 class ComponentTypes {
 public:
@@ -55,7 +58,28 @@ public:
             return *this;
         }
 
+        // A method for persistent listeners: void (T::*)(A...) with arguments of EventArg's
+        // kinds. Methods of a base class count when registered on the class itself.
+        template <typename C, typename... A>
+            requires std::is_base_of_v<C, T>
+        Builder& Method(std::string name, void (C::*fn)(A...)) {
+            ComponentType::Method m;
+            m.name = std::move(name);
+            m.params = {EventArgKindOf<std::decay_t<A>>()...};
+            m.call = [fn](Component& c, const std::vector<EventArg>& args) {
+                CallWith(static_cast<T&>(c), fn, args, std::index_sequence_for<A...>{});
+            };
+            m_Type.methods.push_back(std::move(m));
+            return *this;
+        }
+
     private:
+        template <typename C, typename... A, size_t... I>
+        static void CallWith(T& target, void (C::*fn)(A...), const std::vector<EventArg>& args,
+                             std::index_sequence<I...>) {
+            (target.*fn)(std::get<std::decay_t<A>>(args[I])...);
+        }
+
         ComponentType& m_Type;
     };
 

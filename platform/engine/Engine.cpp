@@ -5,14 +5,26 @@
 #include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/EngineState.h"
+#include "platform/engine/ImmediateGui.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/StaticsRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UiInput.h"
 
 namespace eng {
 
 namespace {
 Engine* g_Current = nullptr;
+
+void ResetClassState() {
+    Time::Reset();
+    App::Reset();
+    QualitySettings::Reset();
+    Input::Reset();
+    UiInput::Reset();
+    ImmediateGui::Reset();
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
@@ -20,9 +32,7 @@ Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
         EngineLog::Error("A second engine was created while one runs");
         std::abort();
     }
-    Time::Reset();
-    App::Reset();
-    QualitySettings::Reset();
+    ResetClassState();
     g_Current = this;
     m_State = std::make_unique<EngineState>(m_Config);
 }
@@ -31,9 +41,7 @@ Engine::~Engine() {
     m_State->Shutdown();  // OnDestroy may still call the engine
     m_State.reset();
     StaticsRegistry::ResetAll();
-    Time::Reset();
-    App::Reset();
-    QualitySettings::Reset();
+    ResetClassState();
     g_Current = nullptr;
 }
 
@@ -55,6 +63,8 @@ void Engine::SetPause(bool paused) { m_State->QueuePause(paused); }
 void Engine::Quit() { m_State->RequestQuit(); }
 bool Engine::HasQuit() const { return m_State->HasQuit(); }
 void Engine::RequestEndOfFrame(std::function<void()> fn) { m_State->RequestEndOfFrame(std::move(fn)); }
+void Engine::SetLoadLatencyFrames(int frames) { m_State->Loads().SetLatencyFrames(frames); }
+int Engine::LoadLatencyFrames() const { return m_State->Loads().LatencyFrames(); }
 void Engine::DestroyAll(bool includePersistent) { m_State->DestroyAll(includePersistent); }
 
 }  // namespace eng

@@ -49,6 +49,10 @@ public:
     bool HasQuit() const;
     // Runs once in stage 11 after this frame's destruction (shutdown and restart requests).
     void RequestEndOfFrame(std::function<void()> fn);
+    // Frames until the engine's loads (Scenes::LoadAsync, local WebRead) complete; at least
+    // 1, the default, which completes them in stage 3 of the next frame.
+    void SetLoadLatencyFrames(int frames);
+    int LoadLatencyFrames() const;
     // Destroys every root object; persistent ones too when asked.
     void DestroyAll(bool includePersistent);
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/NetworkReachability.h"
+
 namespace eng {
 
 // Settings of one engine run.
@@ -15,6 +17,7 @@ struct EngineConfig {
     int screenWidth = 1280;
     int screenHeight = 720;
     // Layer names by number (0..31); empty names are unused layers.
+    NetworkReachability reachability = NetworkReachability::LocalAreaNetwork;
     std::vector<std::string> layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
                                        "Targetable Object"};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 #include "platform/base/Format.h"
 #include "platform/base/MainThreadQueue.h"
@@ -9,9 +10,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ImmediateGui.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UiInput.h"
 
 namespace eng {
 
@@ -70,6 +75,7 @@ Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> compon
         EngineLog::Error(base::Format("Cannot add {0} to a destroyed object '{1}'", component->TypeName(), go.Name()));
         return nullptr;
     }
+    if (dynamic_cast<Transform*>(component.get())) return ReplaceTransform(go, std::move(component));
     component->m_GameObject = &go;
     component->m_Seq = ++m_Seq;
     Component* raw = component.get();
@@ -79,6 +85,39 @@ Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> compon
         if (m_HookSuspend == 0) Sync(*script);
     }
     return raw;
+}
+
+Component* EngineState::ReplaceTransform(GameObject& go, std::unique_ptr<Component> component) {
+    Transform* old = go.m_Transform;
+    if (typeid(*old) == typeid(*component)) return old;
+    if (typeid(*old) != typeid(Transform)) {
+        EngineLog::Error(base::Format("'{0}' already has a {1}; {2} not added", go.Path(), old->TypeName(),
+                                      component->TypeName()));
+        return nullptr;
+    }
+    auto* fresh = static_cast<Transform*>(component.get());
+    fresh->m_GameObject = &go;
+    fresh->m_Seq = old->m_Seq;
+    fresh->m_LocalPosition = old->m_LocalPosition;
+    fresh->m_LocalRotation = old->m_LocalRotation;
+    fresh->m_LocalScale = old->m_LocalScale;
+    fresh->m_Parent = old->m_Parent;
+    fresh->m_Children = std::move(old->m_Children);
+    for (Transform* child : fresh->m_Children) child->m_Parent = fresh;
+    std::vector<Transform*>& siblings = old->m_Parent ? old->m_Parent->m_Children : m_Roots;
+    std::replace(siblings.begin(), siblings.end(), old, fresh);
+    go.m_Transform = fresh;
+    auto slot = std::find_if(go.m_Components.begin(), go.m_Components.end(),
+                             [&](const auto& c) { return c.get() == old; });
+    // The old one is freed in stage 11, so pointers held for this frame stay valid.
+    Pending pending{nullptr, std::move(*slot)};
+    *slot = std::move(component);
+    old->MarkDestroyed();
+    m_Pending.push_back(std::move(pending));
+    // The old local position becomes the offset from the anchor point (none for a fresh
+    // object, which then sits on its anchors, as templates expect).
+    if (auto* rect = dynamic_cast<RectTransform*>(fresh)) rect->SetAnchoredPosition(fresh->m_LocalPosition.XY());
+    return fresh;
 }
 
 void EngineState::SetActive(GameObject& go, bool active) {
@@ -283,6 +322,7 @@ void EngineState::Step(double dt) {
     RunStageHooks(3, true);
     base::MainThreadQueue::Instance().Drain(
         [](std::function<void()>& item) { Dispatch(DispatchContext(nullptr, "MainThreadQueue"), item); });
+    m_Loads.RunDue();
     RunStageHooks(3, false);
 
     m_Stage = 4;
@@ -315,9 +355,11 @@ void EngineState::Step(double dt) {
 
     m_Stage = 9;
     RunStageHooks(9, true);
+    ImmediateGui::BeginPass();
     ForEachBehaviour([](ScriptComponent* c) {
         if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->OnImmediateGui(); });
     });
+    ImmediateGui::EndPass();
     RunStageHooks(9, false);
 
     m_Stage = 10;
@@ -348,6 +390,7 @@ void EngineState::StartPass() {
 }
 
 void EngineState::DeliverInput() {
+    Input::BeginFrame();
     std::vector<Message> messages = std::move(m_Messages);
     m_Messages.clear();
     for (Message& m : messages) {
@@ -368,6 +411,7 @@ void EngineState::DeliverInput() {
             else Dispatch(c, [c, e] { c->OnAppPause(e.value); });
         });
     }
+    UiInput::Process();
 }
 
 void EngineState::FixedPasses() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/EngineConfig.h"
+#include "platform/engine/LoadQueue.h"
 #include "platform/engine/TaskScheduler.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ public:
 
     // Objects and life cycle.
     GameObject* CreateObject(std::string name, Transform* parent);
+    // A Transform-derived component (RectTransform) takes the place of the object's Transform.
     Component* Attach(GameObject& go, std::unique_ptr<Component> component);
     void SetActive(GameObject& go, bool active);
     void SetEnabled(ScriptComponent& c, bool enabled);
@@ -43,6 +45,7 @@ public:
     void ResumeHooks(GameObject* root);
     std::vector<Transform*>& Roots() { return m_Roots; }
     TaskScheduler& Tasks() { return m_Tasks; }
+    LoadQueue& Loads() { return m_Loads; }
 
     // Frame.
     void Step(double dt);
@@ -89,6 +92,7 @@ private:
 
     // Engine objects belong to the thread that made the engine (checked in debug builds).
     void AssertMainThread() const;
+    Component* ReplaceTransform(GameObject& go, std::unique_ptr<Component> component);
     void UpdateActiveFlags(GameObject& go);
     void RunHooks(GameObject& go);
     void Sync(ScriptComponent& c);
@@ -112,6 +116,7 @@ private:
     std::vector<Pending> m_Pending;
     std::vector<Pending> m_Freeing;
     TaskScheduler m_Tasks;
+    LoadQueue m_Loads;
     uint64_t m_Seq = 0;
     int m_HookSuspend = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/engine/EngineState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace eng {
@@ -55,6 +56,24 @@ int Scenes::Load(const std::string& path, bool additive) {
     for (const auto& root : *roots) Templates::Instantiate(root, nullptr);
     if (additive && FindScene(*state, previous)) state->SetActiveScene(previous);
     return handle;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& path, bool additive) {
+    EngineState* state = EngineState::Current();
+    if (!state) {
+        EngineLog::Error(base::Format("Scenes::LoadAsync '{0}': no engine is running", path));
+        return nullptr;
+    }
+    if (!base::IsSafeRelativePath(path)) {
+        EngineLog::Error(base::Format("Scene path '{0}' is not a safe relative path", path));
+        return nullptr;
+    }
+    auto load = std::make_shared<SceneLoad>(path, Time::Frame(), state->Loads().DueFrame());
+    state->Loads().Schedule([load, additive] {
+        int handle = Load(load->Path(), additive);
+        load->Complete(handle, handle ? std::string() : base::Format("Scene '{0}' could not be loaded", load->Path()));
+    });
+    return load;
 }
 
 bool Scenes::Unload(int handle) {

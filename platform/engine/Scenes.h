@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/SceneLoad.h"
 
 namespace eng {
 
@@ -17,6 +20,9 @@ public:
     // Loads <content root>/<path> now. Single mode unloads the other scenes first
     // (persistent objects stay). 0 (logged) for an unsafe path or a bad file.
     static int Load(const std::string& path, bool additive = false);
+    // The same load, done in stage 3 of a later frame (Engine::SetLoadLatencyFrames).
+    // Null (logged) for an unsafe path or without an engine; a bad file shows as an error.
+    static std::shared_ptr<SceneLoad> LoadAsync(const std::string& path, bool additive = false);
     // Destroys the scene's objects, except persistent ones. False for an unknown handle.
     static bool Unload(int handle);
     static int ByName(std::string_view name);

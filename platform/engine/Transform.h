@@ -12,7 +12,7 @@ namespace eng {
 // Place of an object: local position, rotation and scale relative to the parent, and the
 // parent/child hierarchy. World values are computed from the chain of parents.
 // Euler angles are degrees, applied Z, then X, then Y, read back in [0, 360).
-class Transform final : public Component {
+class Transform : public Component {
 public:
     base::Vector3 LocalPosition() const { return m_LocalPosition; }
     void SetLocalPosition(base::Vector3 p) { m_LocalPosition = p; }
@@ -60,10 +60,13 @@ public:
     // True for parent itself and everything below it.
     bool IsDescendantOf(const Transform* parent) const;
 
+protected:
+    // Made by the engine with every object; RectTransform replaces it on UI objects.
+    Transform() = default;
+
 private:
     friend class EngineState;
     friend class GameObject;
-    Transform() = default;
     // The sibling list this transform sits in: the parent's children or the scene roots.
     std::vector<Transform*>* SiblingList() const;
 

@@ -34,14 +34,15 @@ TEST(GridTest, GridIsRowMajorWithPackedNodeSlots) {
     EXPECT_EQ(map.GridDic.at_index(10).first, Vector2(10, 0));
     EXPECT_EQ(map.GridDic.at_index(11).first, Vector2(0, 1));
     EXPECT_EQ(map.GridDic.at_index(120).first, Vector2(10, 10));
-    Hexagon* corner = map.GetGridHexagonByIndex({0, 0});
+    HexNode* corner = map.GetGridHexagonByIndex({0, 0});
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->neighbors[0]->index, Vector2(1, 0));
     EXPECT_EQ(corner->neighbors[2]->index, Vector2(1, 1));
     for (size_t slot = 3; slot < 6; ++slot) EXPECT_EQ(corner->neighbors[slot], nullptr);
     EXPECT_TRUE(corner->canPass());
-    EXPECT_EQ(map.GetGridByIndex({3, 4})->pos, Vector2(7, 8));  // world (7, 0, 8)
-    EXPECT_EQ(map.GetGridByIndex({3, 5})->pos, Vector2(6, 10));
+    EXPECT_EQ(map.GetGridByIndex({3, 4})->pos, base::Vector3(7, 0, 8));
+    EXPECT_EQ(map.GetGridByIndex({3, 5})->pos, base::Vector3(6, 0, 10));
+    EXPECT_EQ(map.GetGridHexagonByIndex({3, 5})->pos, base::Vector3(6, 0, 10));
     EXPECT_EQ(map.TreeRoot, Vector2(-1, -1));
 }
 

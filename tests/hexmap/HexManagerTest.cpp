@@ -12,10 +12,10 @@ namespace {
 class HexManagerTest : public ::testing::Test {
 protected:
     GeneratedMap map{5, 5};
-    Hexagon* At(float x, float y) { return map.GetGridHexagonByIndex({x, y}); }
-    std::vector<Vector2> Route(Hexagon* from, Hexagon* to) {
+    HexNode* At(float x, float y) { return map.GetGridHexagonByIndex({x, y}); }
+    std::vector<Vector2> Route(HexNode* from, HexNode* to) {
         std::vector<Vector2> keys;
-        for (Hexagon* h : HexManager::searchRoute(from, to)) keys.push_back(h->index);
+        for (HexNode* h : HexManager::searchRoute(from, to)) keys.push_back(h->index);
         return keys;
     }
 };
@@ -28,7 +28,7 @@ TEST_F(HexManagerTest, AdjacentBlockedTargetGivesTwoNodes) {
 }
 
 TEST_F(HexManagerTest, EnclosedTargetGivesNoRoute) {
-    for (Hexagon* n : At(2, 2)->neighbors) n->setCanPass(false);
+    for (HexNode* n : At(2, 2)->neighbors) n->setCanPass(false);
     EXPECT_TRUE(Route(At(0, 0), At(2, 2)).empty());
     EXPECT_TRUE(Route(nullptr, At(2, 2)).empty());
     EXPECT_TRUE(Route(At(0, 0), nullptr).empty());
@@ -46,7 +46,7 @@ TEST_F(HexManagerTest, DetourHasTheBreadthFirstLengthAndSlotOrderTieBreak) {
 
 TEST_F(HexManagerTest, RouteToItself) {
     EXPECT_EQ(Route(At(2, 2), At(2, 2)), (std::vector<Vector2>{{2, 2}}));
-    for (Hexagon* n : At(2, 2)->neighbors) n->setCanPass(false);
+    for (HexNode* n : At(2, 2)->neighbors) n->setCanPass(false);
     EXPECT_TRUE(Route(At(2, 2), At(2, 2)).empty());
 }
 
@@ -55,10 +55,4 @@ TEST_F(HexManagerTest, StaleFathersDoNotLeakIntoTheNextSearch) {
     auto second = Route(At(4, 0), At(3, 0));
     EXPECT_EQ(second, (std::vector<Vector2>{{4, 0}, {3, 0}}));
     EXPECT_EQ(Route(At(0, 4), At(4, 4)).size(), 5u);
-}
-
-TEST_F(HexManagerTest, BoundReportsLongerRoutesAsNone) {
-    EXPECT_EQ(HexManager::RouteCount(At(0, 0), At(4, 0)), 5);
-    EXPECT_EQ(HexManager::RouteCount(At(0, 0), At(4, 0), 5), 5);
-    EXPECT_EQ(HexManager::RouteCount(At(0, 0), At(4, 0), 4), 0);
 }

@@ -76,7 +76,7 @@ void CheckInvariants(const GeneratedMap& map, const RandomMapConfig& config, int
         int c = stack.back();
         stack.pop_back();
         ++reached;
-        for (Hexagon* n : map.Node(c)->neighbors) {
+        for (HexNode* n : map.Node(c)->neighbors) {
             if (n && !seen[static_cast<size_t>(n->cell)] && map.Cell(n->cell).drawType != 1) {
                 seen[static_cast<size_t>(n->cell)] = 1;
                 stack.push_back(n->cell);

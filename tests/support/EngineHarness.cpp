@@ -6,6 +6,9 @@
 
 #include "platform/base/MainThreadQueue.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InputInjector.h"
+#include "platform/engine/RectTransform.h"
 
 namespace testsupport {
 
@@ -47,6 +50,27 @@ bool EngineHarness::StepUntil(const std::function<bool()>& pred, int maxFrames, 
         m_Engine->Step(dt);
     }
     return pred();
+}
+
+void EngineHarness::Tap(base::Vector2 screenPoint, int fingerId) {
+    eng::InputInjector::TouchDown(fingerId, screenPoint);
+    eng::InputInjector::TouchUp(fingerId, screenPoint);
+    Step(2);
+}
+
+base::Vector2 EngineHarness::ScreenCenter(const eng::GameObject& object) {
+    auto* rect = dynamic_cast<const eng::RectTransform*>(object.GetTransform());
+    if (!rect) return {};
+    return rect->TransformPoint(base::Vector3(rect->Rect().Center())).XY();
+}
+
+bool EngineHarness::TapObject(const eng::GameObject& object, int fingerId) {
+    if (!dynamic_cast<const eng::RectTransform*>(object.GetTransform())) {
+        ADD_FAILURE() << "TapObject: '" << object.Path() << "' has no RectTransform";
+        return false;
+    }
+    Tap(ScreenCenter(object), fingerId);
+    return true;
 }
 
 }  // namespace testsupport

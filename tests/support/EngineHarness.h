@@ -2,10 +2,15 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/Vector2.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineConfig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempContent.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace testsupport {
 
@@ -29,6 +34,15 @@ public:
     // Steps until pred holds (checked before each frame); false when maxFrames ran out.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600, double dt = 1.0 / 60.0);
     void ExpectEngineErrors(int count) { m_ExpectedExceptions += count; }
+
+    // A tap through the real UI pass: the finger goes down in one frame and up in the next
+    // (both frames are stepped).
+    void Tap(base::Vector2 screenPoint, int fingerId = 0);
+    // Taps the centre of the object's rectangle (root canvases: world units are pixels).
+    // False (and a test failure) when the object has no RectTransform.
+    bool TapObject(const eng::GameObject& object, int fingerId = 0);
+    // The centre of the object's rectangle on the screen.
+    static base::Vector2 ScreenCenter(const eng::GameObject& object);
 
 private:
     TempContent m_Content;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace GameMain::Runtime {
+
+// Registers the map's components with the engine, so that templates and scenes can carry
+// them: "RandomMap" (its templates and grid size), "Hexagon" and "HexManager".
+class HexmapComponentTypes {
+public:
+    static void Register();
+};
+
+}  // namespace GameMain::Runtime

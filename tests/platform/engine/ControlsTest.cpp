@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Dropdown.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/InputInjector.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
+#include "platform/engine/ToggleGroup.h"
+#include "tests/platform/engine/UiFixture.h"
+
+namespace enginetest {
+namespace {
+
+using eng::GameObject;
+
+class Controls : public UiFixture {
+protected:
+    GameObject* canvas = MakeCanvas("Canvas");
+};
+
+TEST_F(Controls, SliderClampsAndRaisesOnlyOnChange) {
+    auto* slider = MakeBox("Slider", canvas, {0, 0, 200, 20})->AddComponent<eng::Slider>();
+    std::vector<float> raised;
+    slider->onValueChanged.AddListener([&](float v) { raised.push_back(v); });
+    slider->SetMaxValue(10);
+    struct Step {
+        float set;
+        float value;
+    };
+    const Step steps[] = {{15, 10}, {10, 10}, {-3, 0}, {2.5f, 2.5f}, {NAN, 0}};
+    for (const Step& s : steps) {
+        slider->SetValue(s.set);
+        EXPECT_EQ(slider->Value(), s.value) << "set " << s.set;
+    }
+    EXPECT_EQ(raised, (std::vector<float>{10, 0, 2.5f, 0}));
+    raised.clear();
+
+    slider->SetValue(7.6f);
+    slider->SetWholeNumbers(true);
+    EXPECT_EQ(slider->Value(), 8);
+    slider->SetMaxValue(5);
+    EXPECT_EQ(slider->Value(), 5);
+    EXPECT_EQ(slider->NormalizedValue(), 1);
+    slider->SetValueWithoutNotify(1);
+    EXPECT_EQ(raised, (std::vector<float>{7.6f, 8, 5}));
+}
+
+TEST_F(Controls, SliderFollowsTheFingerAlongItsRect) {
+    GameObject* go = MakeBox("Slider", canvas, {100, 100, 200, 20});
+    auto* slider = go->AddComponent<eng::Slider>();
+    slider->SetMaxValue(100);
+    eng::InputInjector::TouchDown(0, {150, 110});
+    h.Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 25);
+    eng::InputInjector::TouchMove(0, {252, 110});  // no threshold for a slider's drag
+    h.Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 76);
+    eng::InputInjector::TouchMove(0, {900, 110});
+    h.Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 100);
+    eng::InputInjector::TouchUp(0, {900, 110});
+    h.Step();
+    slider->SetInteractable(false);
+    h.Tap({150, 110});
+    EXPECT_FLOAT_EQ(slider->Value(), 100);
+}
+
+TEST_F(Controls, SliderTemplateValuesMayComeInAnyOrder) {
+    GameObject* go = eng::Templates::Instantiate(
+        nlohmann::ordered_json::parse(
+            R"({"name": "S", "components": [{"type": "Slider", "fields": {"value": 50, "maxValue": 80, "minValue": 10}}]})"),
+        canvas->GetTransform());
+    EXPECT_EQ(go->GetComponent<eng::Slider>()->Value(), 50);
+}
+
+TEST_F(Controls, ToggleRaisesOnlyOnARealChange) {
+    GameObject* groupObject = GameObject::Create("Group", canvas->GetTransform());
+    auto* group = groupObject->AddComponent<eng::ToggleGroup>();
+    std::vector<std::string> raised;
+    std::vector<eng::Toggle*> toggles;
+    for (const char* name : {"A", "B"}) {
+        auto* t = MakeBox(name, groupObject, {0, 0, 10, 10})->AddComponent<eng::Toggle>();
+        t->SetIsOnWithoutNotify(false);
+        t->SetGroup(group);
+        t->onValueChanged.AddListener([&raised, name](bool on) { raised.push_back(std::string(name) + (on ? "1" : "0")); });
+        toggles.push_back(t);
+    }
+    h.Step();  // the group's Start turns the first one on: none was
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_EQ(raised, std::vector<std::string>{"A1"});
+
+    toggles[0]->SetIsOn(true);   // no change
+    toggles[0]->SetIsOn(false);  // the group keeps its only toggle on
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_EQ(raised, std::vector<std::string>{"A1"});
+
+    toggles[1]->SetIsOn(true);
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_EQ(raised, (std::vector<std::string>{"A1", "A0", "B1"}));
+
+    group->SetAllowSwitchOff(true);
+    h.TapObject(*toggles[1]->GetGameObject());
+    EXPECT_FALSE(toggles[1]->IsOn());
+    EXPECT_EQ(raised.back(), "B0");
+    group->SetAllTogglesOff();
+    EXPECT_EQ(raised.size(), 4u);
+}
+
+TEST_F(Controls, InputFieldAndDropdownRaiseOnChangeOnly) {
+    auto* field = GameObject::Create("Field", canvas->GetTransform())->AddComponent<eng::InputField>();
+    std::vector<std::string> texts;
+    field->onValueChanged.AddListener([&](std::string t) { texts.push_back(t); });
+    field->onEndEdit.AddListener([&](std::string t) { texts.push_back("end:" + t); });
+    field->SetCharacterLimit(3);
+    field->SetText("héllo");
+    field->SetText("hél");
+    field->EndEdit();
+    EXPECT_EQ(texts, (std::vector<std::string>{"hél", "end:hél"}));
+
+    GameObject* go = GameObject::Create("Dropdown", canvas->GetTransform());
+    auto* dropdown = go->AddComponent<eng::Dropdown>();
+    auto* caption = MakeBox("Caption", go, {0, 0, 10, 10})->AddComponent<eng::Text>();
+    dropdown->SetCaptionText(caption);
+    dropdown->SetOptions({"low", "mid", "high"});
+    EXPECT_EQ(caption->GetText(), "low");
+    std::vector<int> values;
+    dropdown->onValueChanged.AddListener([&](int v) { values.push_back(v); });
+    dropdown->SetValue(7);
+    dropdown->SetValue(2);
+    dropdown->SetValue(-1);
+    EXPECT_EQ(values, (std::vector<int>{2, 0}));
+    EXPECT_EQ(caption->GetText(), "low");
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->Value(), 0);
+}
+
+}  // namespace
+}  // namespace enginetest
