@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ModuleTypes.h"
+#include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
 
 namespace {
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     crash::CrashAgent::SetReportFolder(options->persistent);
     fw::ModuleTypes::Register();
     GameMain::Runtime::ShellComponentTypes::Register();
+    GameMain::Runtime::ScriptingComponentTypes::Register();
 
     eng::EngineConfig config;
     config.contentRoot = std::filesystem::absolute(options->content).string();

@@ -23,7 +23,11 @@
 #include "platform/framework/SoundModule.h"
 #include "platform/framework/UIModule.h"
 #include "platform/framework/WebRequestModule.h"
+#include "scripting/LuaComponent.h"
 #include "shell/BuiltinDataComponent.h"
+#include "shell/CacheComponent.h"
+#include "shell/CheckVersionComponent.h"
+#include "shell/WebComponent.h"
 
 namespace GameMain::Runtime {
 
@@ -77,6 +81,10 @@ void GameEntry::InitCustomComponents() {
     // Lookup order: BuiltinData, Lua, Video, CheckVersion, Web, Spine, Cache. The classes not
     // built yet have no lookup and stay null.
     Store(s_BuiltinData);
+    Store(s_Lua);
+    Store(s_CheckVersion);
+    Store(s_Web);
+    Store(s_Cache);
 }
 
 void GameEntry::ReportMissingComponents() {

@@ -1,10 +1,77 @@
 #pragma once
+#include <any>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "platform/framework/ModuleComponent.h"
 
+namespace pnet {
+class HttpClient;
+}
+
 namespace fw {
 
-// Registered so that its getter finds it; it does nothing yet.
-class DownloadModule final : public ModuleComponent {};
+// HTTP(S) downloads into files, a few at a time. A download streams into "<path>.download"
+// and is renamed to its path only when it is complete and passes its checks, so the path
+// never holds a partial or wrong file. Each answers on the event bus with
+// DownloadUpdateEventArgs (merged, at most one per download and frame), then
+// DownloadSuccessEventArgs or DownloadFailureEventArgs.
+class DownloadModule final : public ModuleComponent {
+public:
+    // What the finished file must be; -1 and "" check nothing.
+    struct Check {
+        int64_t length = -1;
+        std::string md5;
+    };
+
+    // The download starts at the earliest in stage 3 of the next frame. Returns its serial
+    // id (> 0).
+    int AddDownload(std::string downloadPath, std::string downloadUri, std::any userData = {}) {
+        return AddDownload(std::move(downloadPath), std::move(downloadUri), Check{}, std::move(userData));
+    }
+    int AddDownload(std::string downloadPath, std::string downloadUri, Check check, std::any userData = {});
+    int WaitingTaskCount() const { return static_cast<int>(m_Waiting.size()); }
+    int WorkingTaskCount() const { return static_cast<int>(m_Working.size()); }
+    int AgentCount() const { return m_DownloadAgentCount; }
+
+    static std::string TempPath(const std::string& downloadPath) { return downloadPath + ".download"; }
+
+    // Stage 3, after web requests.
+    static constexpr int TickOrder = 200;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class ModuleTypes;
+    struct Task {
+        int serialId = 0;
+        std::string path;
+        std::string uri;
+        Check check;
+        std::any userData;
+        std::shared_ptr<pnet::HttpClient> http;
+        int64_t currentLength = 0;
+        bool progressDue = false;
+    };
+
+    void Tick();
+    void Start(Task task);
+    void Finish(int serialId, bool ok, std::string error);
+    // The finished temporary file against the task's checks; "" when it passes.
+    static std::string Verify(const Task& task);
+    void FireFailure(const Task& task, std::string error);
+
+    int m_DownloadAgentCount = 4;
+    // Seconds for a whole download; the HTTP client has no idle time-out.
+    double m_Timeout = 600.0;
+    int m_Serial = 0;
+    std::deque<Task> m_Waiting;
+    std::map<int, Task> m_Working;
+};
 
 }  // namespace fw

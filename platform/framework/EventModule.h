@@ -18,6 +18,9 @@ public:
     void FireNow(const void* sender, GameEventArgs* e) { m_Pool.FireNow(sender, e); }
     size_t QueuedCount() const { return m_Pool.QueuedCount(); }
 
+    // Fire on the running framework's bus; without a bus the event is released (logged).
+    static void FireOnBus(const void* sender, GameEventArgs* e);
+
     // After every other module tick of stage 3.
     static constexpr int DispatchOrder = 1000;
 

@@ -1,51 +1,101 @@
 #include "platform/framework/LocalizationModule.h"
 
 #include "platform/engine/App.h"
-#include "platform/framework/Json.h"
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/framework/EventModule.h"
+#include "platform/framework/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/LoadDictionarySuccessEventArgs.h"
+#include "platform/framework/LocalizationHelperBase.h"
 #include "platform/framework/Log.h"
+#include "platform/framework/Modules.h"
+#include "platform/framework/RecordPool.h"
+#include "platform/framework/ResourceModule.h"
 
 namespace fw {
+
+namespace {
+
+void FireFailure(const void* sender, const std::string& assetName, const std::string& message, const std::any& userData) {
+    Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, message);
+    auto* e = RecordPool::Acquire<LoadDictionaryFailureEventArgs>();
+    e->dictionaryAssetName = assetName;
+    e->errorMessage = message;
+    e->userData = userData;
+    EventModule::FireOnBus(sender, e);
+}
+
+}  // namespace
 
 void LocalizationModule::Awake() {
     ModuleComponent::Awake();
     m_Language = SystemLanguage();
+    if (GetGameObject()->GetComponent<LocalizationHelperBase>() || m_LocalizationHelperTypeName.empty()) return;
+    const eng::ComponentType* type = eng::ComponentTypes::Find(m_LocalizationHelperTypeName);
+    eng::Component* made = type ? type->create(*GetGameObject()) : nullptr;
+    m_Helper = eng::Ref<LocalizationHelperBase>(dynamic_cast<LocalizationHelperBase*>(made));
+    if (!m_Helper) {
+        if (made) eng::GameObject::Destroy(made);
+        Log::Error("Can not create localization helper '{0}'.", m_LocalizationHelperTypeName);
+    }
+}
+
+LocalizationHelperBase* LocalizationModule::Helper() const {
+    if (LocalizationHelperBase* helper = m_Helper.Get()) return helper;
+    return GetGameObject() ? GetGameObject()->GetComponent<LocalizationHelperBase>() : nullptr;
 }
 
 Language LocalizationModule::SystemLanguage() const {
     return ParseLanguage(eng::App::SystemLanguage()).value_or(Language::Unspecified);
 }
 
-bool LocalizationModule::ParseData(std::string_view dictionaryText) {
-    std::string text(dictionaryText);
-    std::string_view language = LanguageText();
-    std::optional<nlohmann::ordered_json> tree = Json::Parse(text);
-    if (!tree || !tree->is_object()) {
-        Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", text,
-                     tree ? "the dictionary is not an object" : "malformed JSON");
+void LocalizationModule::ReadData(std::string dictionaryAssetName, int priority, std::any userData) {
+    ResourceModule* resources = Modules::Get<ResourceModule>();
+    if (!resources) {
+        Log::Error("Can not read dictionary '{0}' without a resource component.", dictionaryAssetName);
+        FireFailure(this, dictionaryAssetName, "There is no resource component.", userData);
+        return;
+    }
+    ResourceModule::LoadAssetCallbacks callbacks;
+    callbacks.onSuccess = [self = eng::Ref<LocalizationModule>(this)](const std::string& name,
+                                                                       const std::shared_ptr<eng::Asset>& asset,
+                                                                       float duration, const std::any& ud) {
+        LocalizationModule* localization = self.Get();
+        if (!localization) return;
+        auto text = std::dynamic_pointer_cast<eng::TextAsset>(asset);
+        bool parsed = text && localization->ParseData(text->Text(), ud);
+        if (ResourceModule* owner = Modules::Get<ResourceModule>()) owner->UnloadAsset(asset);
+        if (!parsed) {
+            FireFailure(localization, name, base::Format("Load dictionary failure in helper, asset name '{0}'.", name),
+                        ud);
+            return;
+        }
+        auto* e = RecordPool::Acquire<LoadDictionarySuccessEventArgs>();
+        e->dictionaryAssetName = name;
+        e->duration = duration;
+        e->userData = ud;
+        EventModule::FireOnBus(localization, e);
+    };
+    callbacks.onFailure = [self = eng::Ref<LocalizationModule>(this)](const std::string& name,
+                                                                       LoadResourceStatus status,
+                                                                       const std::string& message, const std::any& ud) {
+        if (LocalizationModule* localization = self.Get())
+            FireFailure(localization, name,
+                        base::Format("Can not load dictionary '{0}' ({1}): {2}", name, static_cast<int>(status), message),
+                        ud);
+    };
+    resources->LoadAsset(std::move(dictionaryAssetName), AssetType::Text, priority, std::move(callbacks),
+                         std::move(userData));
+}
+
+bool LocalizationModule::ParseData(std::string_view dictionaryText, const std::any& userData) {
+    LocalizationHelperBase* helper = Helper();
+    if (!helper) {
+        Log::Error("You must set localization helper first.");
         return false;
     }
-    // Every member must be a map of texts, whichever language it is for.
-    for (const auto& [name, member] : tree->items()) {
-        bool texts = member.is_object();
-        for (const auto& [key, value] : member.items()) texts = texts && value.is_string();
-        if (!texts) {
-            Log::Warning("Can not parse dictionary '{0}' with exception '{1}'.", text,
-                         "member '" + name + "' is not a map of texts");
-            return false;
-        }
-    }
-    auto current = tree->find(language);
-    if (current == tree->end()) {
-        Log::Warning("Can not parse dictionary '{0}' has not currentLanguage:'{1}'.", text, language);
-        return false;
-    }
-    for (const auto& [key, value] : current->items()) {
-        if (!AddRawString(key, value.get<std::string>())) {
-            Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
-            return false;
-        }
-    }
-    return true;
+    return helper->ParseData(*this, dictionaryText, userData);
 }
 
 bool LocalizationModule::AddRawString(std::string key, std::string value) {
@@ -72,6 +122,12 @@ std::string LocalizationModule::GetString(std::string_view key) const {
     auto it = m_Dictionary.find(key);
     if (it == m_Dictionary.end()) return "<NoKey>" + std::string(key);
     return it->second;
+}
+
+std::string LocalizationModule::GetString(std::string_view key, const std::vector<std::string>& args) const {
+    auto it = m_Dictionary.find(key);
+    if (it == m_Dictionary.end()) return GetString(key);
+    return base::FormatArgs(it->second, args);
 }
 
 }  // namespace fw

@@ -1,15 +1,22 @@
 #pragma once
+#include <any>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/Format.h"
+#include "platform/engine/Ref.h"
 #include "platform/framework/Language.h"
 #include "platform/framework/ModuleComponent.h"
 
 namespace fw {
 
-// The current language and the dictionary of texts by key.
+class LocalizationHelperBase;
+
+// The current language and the dictionary of texts by key. Dictionaries are parsed by the
+// helper component whose registered type name the scene gives (m_LocalizationHelperTypeName),
+// made on this object in Awake; a helper already on the object is used as it is.
 class LocalizationModule final : public ModuleComponent {
 public:
     Language GetLanguage() const { return m_Language; }
@@ -18,10 +25,14 @@ public:
     // The device's language; Unspecified when the engine names one we do not know.
     Language SystemLanguage() const;
 
-    // Reads a dictionary: a JSON object of language names, each an object of key/text
-    // pairs; only the current language's member is added. False (logged) when that member
-    // is missing, a key is refused or the text is malformed; keys added before stay.
-    bool ParseData(std::string_view dictionaryText);
+    // Loads a text asset and hands it to the helper; answers on the event bus with
+    // LoadDictionarySuccessEventArgs, or LoadDictionaryFailureEventArgs when the asset does
+    // not load or the helper refuses it (entries added before the refusal stay).
+    void ReadData(std::string dictionaryAssetName, int priority, std::any userData = {});
+    // Hands the text to the helper. False (logged) without a helper or when it refuses.
+    bool ParseData(std::string_view dictionaryText, const std::any& userData = {});
+    // Null when there is none.
+    LocalizationHelperBase* Helper() const;
 
     // False for an empty or a duplicate key.
     bool AddRawString(std::string key, std::string value);
@@ -39,15 +50,20 @@ public:
         if (!HasRawString(key)) return GetString(key);
         return base::Format(GetRawString(key), a, args...);
     }
+    // Arguments given as texts (scripts pass an array of values).
+    std::string GetString(std::string_view key, const std::vector<std::string>& args) const;
 
 protected:
     void Awake() override;
 
 private:
+    friend class ModuleTypes;
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    std::string m_LocalizationHelperTypeName;
+    eng::Ref<LocalizationHelperBase> m_Helper;
     Language m_Language = Language::Unspecified;
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_Dictionary;
 };

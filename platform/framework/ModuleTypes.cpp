@@ -37,18 +37,19 @@ void ModuleTypes::Register() {
     ComponentTypes::Register<EntityModule>("EntityModule");
     ComponentTypes::Register<EventModule>("EventModule");
     ComponentTypes::Register<FsmModule>("FsmModule");
-    ComponentTypes::Register<LocalizationModule>("LocalizationModule");
+    ComponentTypes::Register<LocalizationModule>("LocalizationModule")
+        .Field("m_LocalizationHelperTypeName", &LocalizationModule::m_LocalizationHelperTypeName);
     ComponentTypes::Register<NetworkModule>("NetworkModule");
     ComponentTypes::Register<ObjectPoolModule>("ObjectPoolModule");
     ComponentTypes::Register<ProcedureModule>("ProcedureModule")
         .Field("m_AvailableProcedureTypeNames", &ProcedureModule::m_AvailableProcedureTypeNames)
         .Field("m_EntranceProcedureTypeName", &ProcedureModule::m_EntranceProcedureTypeName);
-    ComponentTypes::Register<ResourceModule>("ResourceModule");
+    ComponentTypes::Register<ResourceModule>("ResourceModule").Field("m_ResourceMode", &ResourceModule::m_ResourceMode);
     ComponentTypes::Register<SceneModule>("SceneModule");
     ComponentTypes::Register<SettingModule>("SettingModule");
-    ComponentTypes::Register<SoundModule>("SoundModule");
+    ComponentTypes::Register<SoundModule>("SoundModule").Field("m_SoundGroups", &SoundModule::m_SoundGroups);
     ComponentTypes::Register<UIModule>("UIModule");
-    ComponentTypes::Register<WebRequestModule>("WebRequestModule");
+    ComponentTypes::Register<WebRequestModule>("WebRequestModule").Field("m_Timeout", &WebRequestModule::m_Timeout);
 }
 
 }  // namespace fw

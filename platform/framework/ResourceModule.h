@@ -1,10 +1,104 @@
 #pragma once
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/engine/Asset.h"
+#include "platform/framework/AssetType.h"
+#include "platform/framework/LoadResourceStatus.h"
 #include "platform/framework/ModuleComponent.h"
+#include "platform/framework/ResourceMode.h"
 
 namespace fw {
 
-// Registered so that its getter finds it; it does nothing yet.
-class ResourceModule final : public ModuleComponent {};
+// Loads assets from files as engine assets (eng::TextAsset, eng::AudioClip, eng::Texture,
+// eng::Font) or templates (fw::TemplateAsset, which load only when every asset they refer
+// to exists). A load never completes inside LoadAsset: the earliest is stage 3 of the next
+// frame (later with SetLoadLatencyFrames), and the loads due in one frame complete by
+// priority (higher first), then in request order. Loaded assets are shared and counted:
+// every successful load takes a reference, every UnloadAsset gives one back. In the
+// updatable modes texts, templates and textures are looked for in the read-write folder
+// first (the engine reads audio clips and fonts from the content folder only).
+class ResourceModule final : public ModuleComponent {
+public:
+    struct LoadAssetCallbacks {
+        std::function<void(const std::string& assetName, const std::shared_ptr<eng::Asset>& asset, float duration,
+                           const std::any& userData)>
+            onSuccess;
+        std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
+                           const std::any& userData)>
+            onFailure;
+    };
+
+    // The asset's kind comes from its extension; `type` other than Any must match it.
+    void LoadAsset(std::string assetName, AssetType type, int priority, LoadAssetCallbacks callbacks,
+                   std::any userData = {});
+    void LoadAsset(std::string assetName, LoadAssetCallbacks callbacks, std::any userData = {}) {
+        LoadAsset(std::move(assetName), AssetType::Any, 0, std::move(callbacks), std::move(userData));
+    }
+    // Gives one reference back; the module forgets the asset at zero. An asset it does not
+    // hold is logged and ignored.
+    void UnloadAsset(const std::shared_ptr<eng::Asset>& asset);
+    // References held on the asset loaded by that path; 0 when it is not loaded.
+    int RefCount(std::string_view assetName) const;
+    int LoadingCount() const { return static_cast<int>(m_Requests.size()); }
+
+    ResourceMode GetResourceMode() const { return m_ResourceMode; }
+    void SetResourceMode(ResourceMode mode) { m_ResourceMode = mode; }
+    // Stored for the later lookups of variant assets; loads do not use it yet.
+    const std::string& CurrentVariant() const { return m_CurrentVariant; }
+    void SetCurrentVariant(std::string variant) { m_CurrentVariant = std::move(variant); }
+
+    // Test hooks. Loads complete `frames` frames after the request (at least 1).
+    void SetLoadLatencyFrames(int frames) { m_LatencyFrames = frames < 1 ? 1 : frames; }
+    // Later loads of that path end with `status` (Success clears the forcing).
+    void ForceResult(const std::string& assetName, LoadResourceStatus status);
+
+    // Stage 3, after web requests and downloads.
+    static constexpr int TickOrder = 300;
+
+protected:
+    void Awake() override;
+
+private:
+    friend class ModuleTypes;
+    struct Request {
+        std::string assetName;
+        AssetType type;
+        int priority;
+        LoadAssetCallbacks callbacks;
+        std::any userData;
+        int64_t dueFrame;
+        int64_t startRealTime;
+    };
+    struct Loaded {
+        std::shared_ptr<eng::Asset> asset;
+        int refs = 0;
+    };
+    struct Outcome {
+        LoadResourceStatus status = LoadResourceStatus::Success;
+        std::string message;
+        std::shared_ptr<eng::Asset> asset;
+    };
+
+    void Tick();
+    void Complete(Request& request);
+    Outcome Load(const std::string& assetName, AssetType type);
+    // Where an asset path's file is, searched in the folders of the resource mode.
+    enum class Found { None, Content, ReadWrite };
+    Found FindFile(std::string_view assetName, AssetType kind) const;
+
+    ResourceMode m_ResourceMode = ResourceMode::Package;
+    std::string m_CurrentVariant;
+    int m_LatencyFrames = 1;
+    std::vector<Request> m_Requests;
+    std::unordered_map<std::string, Loaded> m_Loaded;
+    std::unordered_map<std::string, LoadResourceStatus> m_Forced;
+};
 
 }  // namespace fw

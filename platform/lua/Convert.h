@@ -336,14 +336,20 @@ LUAB_VALUE_TYPE(base::Rect, Rect, 4, {"x", &base::Rect::x}, {"y", &base::Rect::y
 
 // ---- Objects ----
 
+// The object in a live box as T*, or null when it is not a T.
+template <BoundClass T>
+T* ObjectIn(const ObjectBox& box) {
+    if (void* p = box.As(typeid(T))) return static_cast<T*>(p);
+    if constexpr (EngineClass<T>) return dynamic_cast<T*>(box.ref.Get());
+    return nullptr;
+}
+
 // The object at `index` as T*, or null (nil, destroyed, or not a T).
 template <BoundClass T>
 T* ObjectAt(lua_State* L, int index) {
     ObjectBox* box = ObjectBox::At(L, index);
     if (!box || box->IsDestroyed()) return nullptr;
-    if (void* p = box->As(typeid(T))) return static_cast<T*>(p);
-    if constexpr (EngineClass<T>) return dynamic_cast<T*>(box->ref.Get());
-    return nullptr;
+    return ObjectIn<T>(*box);
 }
 
 // Nil fits, and so does a destroyed engine object (it reads as null).
@@ -360,7 +366,7 @@ T& CheckSelf(lua_State* L, int index) {
     ObjectBox* box = ObjectBox::At(L, index);
     if (box && box->IsDestroyed())
         luaL_error(L, "attempt to use a destroyed %s", box->cls->name.c_str());
-    T* p = box ? ObjectAt<T>(L, index) : nullptr;
+    T* p = box ? ObjectIn<T>(*box) : nullptr;
     if (!p) RaiseTypeError(L, index, ClassName<T>(L));
     return *p;
 }

@@ -1,5 +1,6 @@
 #include "platform/lua/LuaState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -184,6 +185,7 @@ int LuaState::Searcher(lua_State* L) {
         size_t len = 0;
         const char* name = luaL_checklstring(s, 1, &len);
         std::string key(name, len);
+        std::replace(key.begin(), key.end(), '.', '/');
         std::optional<std::string> bytes = self.m_Reader ? self.m_Reader(key) : std::nullopt;
         if (!bytes) {
             lua_pushfstring(s, "\n\tno script '%s' in the reader", key.c_str());
@@ -391,6 +393,7 @@ void LuaState::Close() {
     m_EngineClasses.clear();
     m_DynamicClass.clear();
     m_PendingPreloads.clear();
+    m_Registrations.clear();
 }
 
 std::string LuaState::TypeNameAt(lua_State* L, int index) {

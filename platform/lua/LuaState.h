@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/LogChannel.h"
@@ -60,7 +61,8 @@ public:
     // "socket.core" and "mime.core", found by a later require.
     void PreloadSocket();
     // Makes `reader` the only source of require (right after package.preload) and DoFile;
-    // the searchers that read files are removed.
+    // the searchers that read files are removed. require hands it the module name with each
+    // "." turned into "/" ("a.b" asks for "a/b"); DoFile hands it the name as given.
     void SetReader(Reader reader);
 
     // Unprotected: a failure throws ScriptError. Both return every result.
@@ -87,6 +89,11 @@ public:
     // that is not a function, gives ran = false and no error.
     template <typename... Args>
     CallResult PCallMethod(const LuaRef& table, std::string_view name, const Args&... args);
+
+    // For hand-rolled protected calls: the registry slot of the traceback handler, and the
+    // traceback it kept of the last failure (taken, so the next failure starts afresh).
+    int TracebackRef() const { return m_TracebackRef; }
+    std::string TakeTraceback() { return std::exchange(m_LastTraceback, std::string()); }
 
     // Frees the slots of released references.
     void ProcessReleaseQueue();
@@ -122,6 +129,17 @@ public:
     void AddPendingPreload(std::type_index type, std::string dottedName);
     void MarkPreloadDone(std::type_index type) { m_PendingPreloads.erase(type); }
 
+    // What a Registrar made, in order: the script-visible registrations (placed classes,
+    // static libraries, enumerations, delegate constructors, lazy registrations).
+    struct Registration {
+        enum class Kind { Class, StaticLibrary, Enum, DelegateConstructor, Preload };
+        Kind kind;
+        std::string path;
+        std::optional<std::type_index> baseType;
+    };
+    const std::vector<Registration>& Registrations() const { return m_Registrations; }
+    void Record(Registration registration) { m_Registrations.push_back(std::move(registration)); }
+
 private:
     static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
     static int Traceback(lua_State* L);
@@ -156,6 +174,7 @@ private:
     std::vector<ClassInfo*> m_EngineClasses;
     std::unordered_map<std::type_index, ClassInfo*> m_DynamicClass;
     std::unordered_map<std::type_index, std::string> m_PendingPreloads;
+    std::vector<Registration> m_Registrations;
 };
 
 }  // namespace luab

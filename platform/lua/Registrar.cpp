@@ -266,6 +266,7 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
         SetFunction(m_L, "__gc", CollectBox, nullptr);
         if (info.engine) SetFunction(m_L, "__eq", EngineEquals, nullptr);
         info.metatable = luaL_ref(m_L, LUA_REGISTRYINDEX);
+        if (place) m_State.Record({LuaState::Registration::Kind::Class, info.name, info.baseType});
     } else {
         lua_rawgeti(m_L, LUA_REGISTRYINDEX, info.table);
         if (place) {
@@ -283,6 +284,7 @@ void Registrar::CloseClass() { PopFrame(FrameKind::Class); }
 Registrar& Registrar::BeginStaticLibrary(std::string_view name) {
     std::string path = PathOf(name);
     ClassInfo& info = m_State.AddStaticLibrary(path);
+    m_State.Record({LuaState::Registration::Kind::StaticLibrary, path, std::nullopt});
     PushSubtable(name);
     MakeClassTables(info);
     PushFrame(FrameKind::StaticLibrary, std::move(path), &info);
@@ -296,6 +298,7 @@ Registrar& Registrar::EndStaticLibrary() {
 
 Registrar& Registrar::BeginEnum(std::string_view name) {
     std::string path = PathOf(name);
+    m_State.Record({LuaState::Registration::Kind::Enum, path, std::nullopt});
     PushSubtable(name);
     lua_newtable(m_L);  // the enumerators, reached through __index only
     lua_createtable(m_L, 0, 2);
@@ -367,6 +370,7 @@ void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::o
 Registrar& Registrar::AddPreload(const std::string& dottedName, std::type_index type,
                                  std::function<void(Registrar&)> open) {
     m_State.AddPendingPreload(type, dottedName);
+    m_State.Record({LuaState::Registration::Kind::Preload, dottedName, std::nullopt});
     Overload o;
     o.fn = [dottedName, type, open = std::move(open)](lua_State* L) -> int {
         LuaState& state = LuaState::From(L);

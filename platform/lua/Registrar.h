@@ -85,6 +85,7 @@ public:
     Registrar& DelegateConstructor(std::string_view name) {
         Overload o;
         o.fn = &D::Construct;
+        m_State.Record({LuaState::Registration::Kind::DelegateConstructor, PathOf(name), std::nullopt});
         AddOverloads(CurrentTable(), name, {std::move(o)});
         return *this;
     }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/base/MainThreadQueue.h"
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Templates.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ModuleTypes.h"
+#include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
 
 namespace testsupport {
@@ -40,7 +42,31 @@ constexpr Child kChildren[] = {
     {"BuiltinData", "BuiltinDataComponent"},
 };
 
+nlohmann::ordered_json DefaultFields(const std::string& type) {
+    using Json = nlohmann::ordered_json;
+    if (type == "LocalizationModule") return {{"m_LocalizationHelperTypeName", "JsonLocalizationHelper"}};
+    if (type == "SoundModule") {
+        auto group = [](const char* name, int agents) {
+            return Json{{"name", name}, {"agentHelperCount", agents}, {"avoidBeingReplacedBySamePriority", false},
+                        {"mute", false}, {"volume", 1.0}};
+        };
+        return {{"m_SoundGroups", Json::array({group("Music", 2), group("Sound", 4), group("UISound", 4)})}};
+    }
+    return Json::object();
+}
+
 }  // namespace
+
+bool FrameworkHarness::StepUntilNetwork(const std::function<bool()>& pred, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Step();
+        if (pred()) return true;
+        base::MainThreadQueue::Instance().WaitForPost(deadline);
+    }
+    return true;
+}
 
 nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
     using Json = nlohmann::ordered_json;
@@ -51,12 +77,13 @@ nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
     if (setup.gameEntry) root["components"].push_back({{"type", "GameEntry"}});
     for (const Child& child : kChildren) {
         if (left_out(child.type)) continue;
-        Json fields = Json::object();
+        Json fields = DefaultFields(child.type);
+        if (auto given = setup.fields.find(child.type); given != setup.fields.end()) fields.update(given->second);
         if (std::string(child.type) == "ProcedureModule") {
             fields["m_AvailableProcedureTypeNames"] = setup.procedures;
             fields["m_EntranceProcedureTypeName"] = setup.entrance;
         } else if (std::string(child.type) == "BuiltinDataComponent") {
-            fields = setup.builtinData;
+            fields.update(setup.builtinData);
         }
         root["children"].push_back(
             {{"name", child.name}, {"components", Json::array({{{"type", child.type}, {"fields", fields}}})}});
@@ -67,6 +94,7 @@ nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
 FrameworkHarness::FrameworkHarness(FrameworkSetup setup) {
     fw::ModuleTypes::Register();
     GameMain::Runtime::ShellComponentTypes::Register();
+    GameMain::Runtime::ScriptingComponentTypes::Register();
     m_Logs = std::make_unique<LogCapture>(fw::Log::Channel());
     m_Engine = std::make_unique<EngineHarness>(setup.configure);
     for (const auto& [path, text] : setup.files) Content().AddText(path, text);

@@ -59,7 +59,9 @@ TEST_F(ModulesTest, QuitIsCarriedOutAtTheEndOfTheFrame) {
 
 TEST_F(ModulesTest, RestartReloadsTheBootSceneWithFreshComponents) {
     fw::ModuleTypes::Register();
-    nlohmann::ordered_json scene = {{"roots", {testsupport::FrameworkHarness::BootTree(testsupport::FrameworkSetup().NoGameEntry())}}};
+    nlohmann::ordered_json scene = {{"roots", {testsupport::FrameworkHarness::BootTree(
+                                          testsupport::FrameworkSetup().NoGameEntry().Fields(
+                                              "LocalizationModule", {{"m_LocalizationHelperTypeName", ""}}))}}};
     h.Content().AddText("Assets/Boot.scene", scene.dump());
     ASSERT_NE(eng::Scenes::Load("Assets/Boot.scene"), 0);
     eng::Ref<fw::SettingModule> settings(fw::Modules::Get<fw::SettingModule>());

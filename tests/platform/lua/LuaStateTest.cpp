@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(ReaderTest, RequireIsServedOnlyByTheReader) {
-    files["a.b"] = "return {value = 42}";
+    files["a/b"] = "return {value = 42}";
     EXPECT_EQ(Eval<int>("return require('a.b').value"), 42);
-    EXPECT_EQ(asked, std::vector<std::string>{"a.b"});
+    EXPECT_EQ(asked, std::vector<std::string>{"a/b"});
     // Cached by require: the reader is not asked again.
     EXPECT_EQ(Eval<int>("return require('a.b').value"), 42);
     EXPECT_EQ(asked.size(), 1u);

@@ -1,0 +1,193 @@
+#include "platform/framework/ResourceModule.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/Format.h"
+#include "platform/base/PathCheck.h"
+#include "platform/engine/App.h"
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/Font.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Dispatch.h"
+#include "platform/engine/Time.h"
+#include "platform/framework/AtomicFile.h"
+#include "platform/framework/BaseModule.h"
+#include "platform/framework/Json.h"
+#include "platform/framework/Log.h"
+#include "platform/framework/Modules.h"
+#include "platform/framework/TemplateAsset.h"
+
+namespace fw {
+
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// Every {"asset": path} inside a template, in document order.
+void CollectAssetReferences(const nlohmann::ordered_json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        auto it = node.find("asset");
+        if (node.size() == 1 && it != node.end() && it->is_string()) {
+            out.push_back(it->get<std::string>());
+            return;
+        }
+        for (const auto& [key, value] : node.items()) CollectAssetReferences(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectAssetReferences(value, out);
+    }
+}
+
+}  // namespace
+
+void ResourceModule::Awake() {
+    ModuleComponent::Awake();
+    AddStageHook(3, TickOrder, [this] { Tick(); });
+}
+
+void ResourceModule::LoadAsset(std::string assetName, AssetType type, int priority, LoadAssetCallbacks callbacks,
+                               std::any userData) {
+    m_Requests.push_back(Request{std::move(assetName), type, priority, std::move(callbacks), std::move(userData),
+                                 eng::Time::Frame() + m_LatencyFrames, eng::Time::RealTime()});
+}
+
+void ResourceModule::ForceResult(const std::string& assetName, LoadResourceStatus status) {
+    if (status == LoadResourceStatus::Success)
+        m_Forced.erase(assetName);
+    else
+        m_Forced[assetName] = status;
+}
+
+void ResourceModule::UnloadAsset(const std::shared_ptr<eng::Asset>& asset) {
+    auto it = std::find_if(m_Loaded.begin(), m_Loaded.end(),
+                           [&](const auto& entry) { return asset && entry.second.asset == asset; });
+    if (it == m_Loaded.end()) {
+        Log::Warning("Can not unload asset '{0}' which is not loaded.", asset ? asset->Name() : std::string("<null>"));
+        return;
+    }
+    if (--it->second.refs <= 0) m_Loaded.erase(it);
+}
+
+int ResourceModule::RefCount(std::string_view assetName) const {
+    auto it = m_Loaded.find(std::string(assetName));
+    return it == m_Loaded.end() ? 0 : it->second.refs;
+}
+
+void ResourceModule::Tick() {
+    int64_t frame = eng::Time::Frame();
+    std::vector<Request> due;
+    std::vector<Request> later;
+    for (Request& r : m_Requests) (r.dueFrame <= frame ? due : later).push_back(std::move(r));
+    m_Requests = std::move(later);
+    std::stable_sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
+    // Loads requested by these callbacks go to m_Requests and are due in a later frame.
+    for (Request& r : due) Complete(r);
+}
+
+void ResourceModule::Complete(Request& request) {
+    Outcome outcome = Load(request.assetName, request.type);
+    if (outcome.status == LoadResourceStatus::Success) {
+        if (!request.callbacks.onSuccess) return;
+        float duration = static_cast<float>(eng::Time::ToSeconds(eng::Time::RealTime() - request.startRealTime));
+        eng::Dispatch(eng::DispatchContext(this), [&] {
+            request.callbacks.onSuccess(request.assetName, outcome.asset, duration, request.userData);
+        });
+        return;
+    }
+    if (!request.callbacks.onFailure) {
+        Log::Warning("Can not load asset '{0}': {1}", request.assetName, outcome.message);
+        return;
+    }
+    eng::Dispatch(eng::DispatchContext(this), [&] {
+        request.callbacks.onFailure(request.assetName, outcome.status, outcome.message, request.userData);
+    });
+}
+
+ResourceModule::Outcome ResourceModule::Load(const std::string& assetName, AssetType type) {
+    auto fail = [](LoadResourceStatus status, std::string message) {
+        return Outcome{status, std::move(message), nullptr};
+    };
+    if (auto forced = m_Forced.find(assetName); forced != m_Forced.end())
+        return fail(forced->second, base::Format("Load of asset '{0}' is forced to fail.", assetName));
+    if (!base::IsSafeRelativePath(assetName)) {
+        Log::Warning("Asset name '{0}' is refused: it must be a relative path inside the content.", assetName);
+        return fail(LoadResourceStatus::NotExist, base::Format("Asset name '{0}' is not a safe path.", assetName));
+    }
+    AssetType kind = AssetTypeOfPath(assetName);
+    Found where = FindFile(assetName, kind);
+    if (where == Found::None)
+        return fail(LoadResourceStatus::NotExist, base::Format("Can not find asset '{0}'.", assetName));
+    if (kind == AssetType::Any)
+        return fail(LoadResourceStatus::AssetError, base::Format("Asset '{0}' is of no known type.", assetName));
+    if (type != AssetType::Any && type != kind)
+        return fail(LoadResourceStatus::TypeError, base::Format("Asset '{0}' is of type '{1}', not '{2}'.", assetName,
+                                                                AssetTypeName(kind), AssetTypeName(type)));
+
+    if (auto it = m_Loaded.find(assetName); it != m_Loaded.end()) {
+        ++it->second.refs;
+        return Outcome{LoadResourceStatus::Success, {}, it->second.asset};
+    }
+
+    std::optional<std::string> bytes;
+    if (where == Found::ReadWrite || kind == AssetType::Template) {
+        std::filesystem::path root(where == Found::ReadWrite ? eng::App::ReadWritePath() : eng::App::ContentRoot());
+        bytes = AtomicFile::Read(root / assetName);
+        if (!bytes) return fail(LoadResourceStatus::AssetError, base::Format("Can not read asset '{0}'.", assetName));
+    }
+    std::string name = std::filesystem::path(assetName).stem().string();
+    std::shared_ptr<eng::Asset> asset;
+    switch (kind) {
+    case AssetType::Text:
+        asset = bytes ? eng::TextAsset::Create(std::move(*bytes), name) : eng::TextAsset::Load(assetName);
+        break;
+    case AssetType::Texture:
+        asset = bytes ? eng::Texture::FromPng(*bytes, name) : eng::Texture::Load(assetName);
+        break;
+    case AssetType::AudioClip:
+        asset = eng::AudioClip::Load(assetName);
+        break;
+    case AssetType::Font:
+        asset = eng::Font::Load(assetName);
+        break;
+    case AssetType::Template: {
+        std::optional<nlohmann::ordered_json> tree = Json::Parse(*bytes);
+        if (!tree || !tree->is_object())
+            return fail(LoadResourceStatus::AssetError, base::Format("Template '{0}' is not a JSON object.", assetName));
+        std::vector<std::string> dependencies;
+        CollectAssetReferences(*tree, dependencies);
+        for (const std::string& dependency : dependencies) {
+            if (FindFile(dependency, AssetTypeOfPath(dependency)) == Found::None)
+                return fail(LoadResourceStatus::DependencyError,
+                            base::Format("Can not find dependency asset '{0}' of '{1}'.", dependency, assetName));
+        }
+        asset = TemplateAsset::Create(assetName, std::move(*tree), std::move(dependencies));
+        break;
+    }
+    case AssetType::Any:
+        break;
+    }
+    if (!asset)
+        return fail(LoadResourceStatus::AssetError,
+                    base::Format("Asset '{0}' is not a valid {1}.", assetName, AssetTypeName(kind)));
+    m_Loaded[assetName] = Loaded{asset, 1};
+    return Outcome{LoadResourceStatus::Success, {}, std::move(asset)};
+}
+
+ResourceModule::Found ResourceModule::FindFile(std::string_view assetName, AssetType kind) const {
+    if (!base::IsSafeRelativePath(assetName)) return Found::None;
+    const BaseModule* base = Modules::Get<BaseModule>();
+    bool updatable = m_ResourceMode == ResourceMode::Updatable || m_ResourceMode == ResourceMode::UpdatableWhilePlaying;
+    // The engine makes texts, templates and textures from bytes; clips and fonts only from content files.
+    bool fromBytes = kind == AssetType::Text || kind == AssetType::Template || kind == AssetType::Texture;
+    if (updatable && fromBytes && !(base && base->EditorResourceMode()) &&
+        IsFile(std::filesystem::path(eng::App::ReadWritePath()) / assetName))
+        return Found::ReadWrite;
+    return IsFile(std::filesystem::path(eng::App::ContentRoot()) / assetName) ? Found::Content : Found::None;
+}
+
+}  // namespace fw

@@ -1,0 +1,16 @@
+#include "scripting/ScriptingComponentTypes.h"
+
+#include "platform/engine/ComponentTypes.h"
+#include "scripting/LuaComponent.h"
+#include "scripting/LuaLooper.h"
+
+namespace GameMain::Runtime {
+
+void ScriptingComponentTypes::Register() {
+    using eng::ComponentTypes;
+    ComponentTypes::Register<LuaComponent>("LuaComponent")
+        .Field("m_EditorSearchPaths", &LuaComponent::m_EditorSearchPaths);
+    ComponentTypes::Register<LuaLooper>("LuaLooper");
+}
+
+}  // namespace GameMain::Runtime

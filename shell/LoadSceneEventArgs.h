@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+
+namespace GameMain::Runtime {
+
+// Scripts ask to change to a scene through the loading procedure.
+class LoadSceneEventArgs final : public fw::GameEventArgs {
+public:
+    static constexpr int EventId = fw::GameEventArgs::IdOf("GameMain.Runtime.LoadSceneEventArgs");
+    int Id() const override { return EventId; }
+    void Fill(int id) { gotoSceneId = id; }
+    void Clear() override { gotoSceneId = 0; }
+
+    int gotoSceneId = 0;
+};
+
+}  // namespace GameMain::Runtime

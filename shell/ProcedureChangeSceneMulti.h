@@ -1,0 +1,19 @@
+#pragma once
+#include "shell/ProcedureChangeScene.h"
+
+namespace GameMain::Runtime {
+
+// Change to two scenes at once (LoadMultiSceneEventArgs); the first one counts as current.
+class ProcedureChangeSceneMulti final : public ProcedureChangeScene {
+protected:
+    bool IsComplete() const override { return m_IsChangeSceneComplete1; }
+    int TargetSceneId() const override { return m_GotoSceneId1; }
+
+private:
+    bool m_IsChangeSceneComplete1 = false;
+    bool m_IsChangeSceneComplete2 = false;
+    int m_GotoSceneId1 = 0;
+    int m_GotoSceneId2 = 0;
+};
+
+}  // namespace GameMain::Runtime

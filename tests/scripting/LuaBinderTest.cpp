@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/lua/LuaState.h"
+#include "tests/support/ScriptHarness.h"
+
+using Kind = luab::LuaState::Registration::Kind;
+using testsupport::ScriptHarness;
+
+namespace {
+
+// The own registrations of the script interface whose classes exist, in order.
+struct Row {
+    int number;
+    const char* path;
+    Kind kind;
+    const char* base;  // script name of the base class, "" for none
+};
+const std::vector<Row> kOwnRows = {
+    {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
+    {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
+    {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
+    {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
+    {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
+    {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
+    {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
+    {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
+    {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
+    {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
+    {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
+    {58, "GameMain.Runtime.RandomMap.RandomMapDrawType", Kind::Enum, ""},
+    {61, "Networks.Utils.ByteArray", Kind::Class, ""},
+};
+
+bool IsOwn(const std::string& path) {
+    return path.rfind("GameMain.", 0) == 0 || path.rfind("Networks.", 0) == 0 || path.find('.') == std::string::npos;
+}
+
+TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
+    ScriptHarness h;
+    std::vector<const luab::LuaState::Registration*> own;
+    for (const auto& r : h.State().Registrations())
+        if (IsOwn(r.path)) own.push_back(&r);
+    ASSERT_EQ(own.size(), kOwnRows.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        const Row& row = kOwnRows[i];
+        EXPECT_EQ(own[i]->path, row.path) << "row " << row.number;
+        EXPECT_EQ(own[i]->kind, row.kind) << "row " << row.number;
+        std::string base;
+        if (own[i]->baseType) {
+            const luab::ClassInfo* cls = h.State().FindClass(*own[i]->baseType);
+            base = cls ? cls->name : "<unregistered>";
+        }
+        EXPECT_EQ(base, row.base) << "row " << row.number;
+    }
+    // Own classes only under their namespaces; the host classes are not registered at all.
+    EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
+    EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
+                             "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
+    // No delegate constructor or lazy registration of ours exists yet.
+    for (const auto& r : h.State().Registrations())
+        EXPECT_TRUE(r.kind != Kind::DelegateConstructor && r.kind != Kind::Preload) << r.path;
+}
+
+TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
+    ScriptHarness h;
+    for (const char* path : {"Engine.Object", "Engine.GameObject", "Engine.Component", "Engine.Transform",
+                             "Engine.RectTransform", "Engine.ScriptComponent", "Framework.ModuleComponent",
+                             "Framework.ResourceModule", "Framework.UIModule"}) {
+        EXPECT_EQ(h.Eval<std::string>(std::string("return type(") + path + ")"), "table") << path;
+    }
+    EXPECT_EQ(h.EngineLogs().Count("Register lua type cost time: "), 1);
+}
+
+TEST(LuaBinderObjects, GameEntryGettersAreReadOnlyAndComponentsComeOutAsTheirNearestRegisteredBase) {
+    ScriptHarness h;
+    h.Run("GE = GameMain.Runtime.GameEntry");
+    EXPECT_EQ(h.Eval<std::string>("return tostring(GE.Lua)"), "Lua (Framework.ModuleComponent)");
+    EXPECT_EQ(h.Eval<std::string>("return tostring(GE.Resource)"), "Resource (Framework.ResourceModule)");
+    EXPECT_EQ(h.Eval<std::string>("return tostring(GE.BuiltinData)"), "BuiltinData (Framework.ModuleComponent)");
+    EXPECT_TRUE(h.Eval<bool>("return GE.Video == nil and GE.Spine == nil and GE.Cache == nil"));
+    // Two fetches are one object; identity __eq; members of the bases are reached.
+    EXPECT_TRUE(h.Eval<bool>("return GE.Lua == GE.Lua and GE.Lua ~= GE.Resource and rawequal(GE.UI, GE.UI)"));
+    EXPECT_EQ(h.Eval<std::string>("return GE.Lua.gameObject.transform.parent.gameObject.name"), "GameFramework");
+    EXPECT_TRUE(h.Eval<bool>("return GE.Lua.enabled"));
+    EXPECT_NE(h.ErrorOf("GE.Lua = nil").find("read-only"), std::string::npos);
+    EXPECT_TRUE(h.Eval<bool>("return GE.New == nil and Engine.GameObject.New == nil"));
+}
+
+TEST(LuaBinderObjects, EnumerationsAndConstants) {
+    ScriptHarness h;
+    h.Run("D = GameMain.Runtime.RandomMap.RandomMapDrawType");
+    EXPECT_EQ(h.Eval<int>("return D.BAN"), 1);
+    EXPECT_EQ(h.Eval<int>("return D.PLAYER"), 41);
+    EXPECT_TRUE(h.Eval<bool>("return D.IntToEnum(23) == D.BOSS"));
+    EXPECT_NE(h.ErrorOf("D.BOSS = 1").find("read-only"), std::string::npos);
+    EXPECT_EQ(h.Eval<int>("return D.BOSS"), 23);
+
+    struct Priority {
+        const char* name;
+        int value;
+    };
+    for (Priority p : {Priority{"SceneAsset", 0}, Priority{"VideoAsset", 0}, Priority{"UIFormAsset", 20},
+                       Priority{"SpriteAsset", 20}, Priority{"FontAsset", 30}, Priority{"PrefabAsset", 50},
+                       Priority{"MaterialAsset", 50}, Priority{"EntityAsset", 50}, Priority{"SpineAsset", 50},
+                       Priority{"MusicAsset", 70}, Priority{"SoundAsset", 70}, Priority{"UISoundAsset", 70},
+                       Priority{"TextAsset", 100}, Priority{"ConfigAsset", 100}, Priority{"DataTableAsset", 100},
+                       Priority{"DictionaryAsset", 100}}) {
+        EXPECT_EQ(h.Eval<int>(std::string("return GameMain.Runtime.Constant.AssetPriority.") + p.name), p.value)
+            << p.name;
+    }
+    EXPECT_EQ(h.Eval<std::string>("local P = GameMain.Runtime.Constant.ProcedureData "
+                                  "return P.CurSceneId .. P.NextSceneId1 .. P.NextSceneId2"),
+              "CurSceneIdNextSceneId1NextSceneId2");
+    EXPECT_NE(h.ErrorOf("GameMain.Runtime.Constant.ProcedureData.CurSceneId = 'x'").find("read-only"),
+              std::string::npos);
+}
+
+TEST(LuaBinderObjects, OwnClassesWorkFromScripts) {
+    ScriptHarness h;
+    EXPECT_EQ(h.Eval<std::string>("return GameMain.Runtime.AssetUtility.GetUIFormAsset('Login')"),
+              "Assets/GameMain/UI/UIForms/Login.prefab");
+    EXPECT_TRUE(h.Eval<bool>(
+        "local G = GameMain.Runtime.RandomMap.RandomMapGrid.New(Vector2.New(1, 2), Vector3.New(3, 0, 4)) "
+        "G.drawType = GameMain.Runtime.RandomMap.RandomMapDrawType.BOSS G.showFog = 1 "
+        "local ok = G.IsBoss and G.IsFog and G.index.y == 2 and G.pos.z == 4 and G.layerObj0 == nil G:CloseFog() "
+        "return ok and not G.IsFog"));
+    EXPECT_EQ(h.Eval<std::string>("local B = Networks.Utils.ByteArray.New() B:WriteInt(7) B:WriteUTF('hi', true) "
+                                  "B.Position = 0 return B:ReadInt() .. B:ReadUTFString() .. B.Capacity"),
+              "7hi10");
+    std::string error = h.ErrorOf("local B = Networks.Utils.ByteArray.New() return B:ReadInt()");
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(h.ErrorOf("GameMain.Runtime.RandomMap.RandomMapGrid.New().IsPass = true").find("read-only"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include "tools/devserver/DevServer.h"
+
+#include <utility>
+
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <list>
+#include <optional>
+#include <system_error>
+
+#include "platform/base/PathCheck.h"
+
+namespace GameMain::Tools {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+std::optional<std::string> PercentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        int hi = hex(text[i + 1]);
+        int lo = hex(text[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+struct DevServer::Impl {
+    Options options;
+    asio::io_context ioc;
+    std::optional<tcp::acceptor> acceptor;
+    std::thread acceptThread;
+    mutable std::mutex mutex;
+    struct Worker {
+        std::shared_ptr<tcp::socket> socket;
+        std::shared_ptr<std::atomic<bool>> done;
+        std::thread thread;
+    };
+    std::list<Worker> workers;
+    struct Cut {
+        int64_t bytes;
+        int times;
+    };
+    std::map<std::string, Cut> cuts;
+    std::vector<std::string> requests;
+    bool stopping = false;
+    std::string bridge;
+
+    void AcceptLoop() {
+        for (;;) {
+            auto socket = std::make_shared<tcp::socket>(ioc);
+            beast::error_code ec;
+            acceptor->accept(*socket, ec);
+            std::lock_guard lock(mutex);
+            if (stopping) return;
+            // Joins the connections that are over, so that threads do not pile up.
+            for (auto it = workers.begin(); it != workers.end();) {
+                if (!*it->done) {
+                    ++it;
+                    continue;
+                }
+                it->thread.join();
+                it = workers.erase(it);
+            }
+            if (ec) continue;
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            workers.push_back(Worker{socket, done, std::thread([this, socket, done] {
+                                         Serve(*socket);
+                                         *done = true;
+                                     })});
+        }
+    }
+
+    template <typename Body>
+    void Send(tcp::socket& socket, http::response<Body>& response, beast::error_code& ec) {
+        response.set(http::field::server, "gm-devserver");
+        response.set(http::field::connection, "close");
+        response.prepare_payload();
+        http::write(socket, response, ec);
+    }
+
+    void Text(tcp::socket& socket, http::status status, std::string body, const char* type, bool head,
+              beast::error_code& ec) {
+        http::response<http::string_body> response{status, 11};
+        response.set(http::field::content_type, type);
+        response.body() = std::move(body);
+        response.prepare_payload();
+        if (head) response.body().clear();
+        response.set(http::field::server, "gm-devserver");
+        response.set(http::field::connection, "close");
+        http::write(socket, response, ec);
+    }
+
+    void Serve(tcp::socket& socket) {
+        beast::error_code ec;
+        beast::flat_buffer buffer;
+        http::request<http::empty_body> request;
+        http::read(socket, buffer, request, ec);
+        if (ec) return Close(socket);
+        std::string target(request.target());
+        std::string path = target.substr(0, target.find('?'));
+        {
+            std::lock_guard lock(mutex);
+            requests.push_back(path);
+        }
+        const bool head = request.method() == http::verb::head;
+        if (request.method() != http::verb::get && !head) {
+            Text(socket, http::status::method_not_allowed, "read only\n", "text/plain", head, ec);
+            return Close(socket);
+        }
+        if (path == "/bridge.json") {
+            Text(socket, http::status::ok, bridge, "application/json", head, ec);
+            return Close(socket);
+        }
+        std::optional<std::string> relative = path.size() > 1 && path[0] == '/' ? PercentDecode(path.substr(1))
+                                                                              : std::nullopt;
+        if (!relative || !base::IsSafeRelativePath(*relative)) {
+            Text(socket, http::status::bad_request, "unsafe path\n", "text/plain", head, ec);
+            return Close(socket);
+        }
+        std::filesystem::path file = std::filesystem::path(options.root) / *relative;
+        std::error_code fec;
+        http::file_body::value_type body;
+        if (std::filesystem::is_regular_file(file, fec)) body.open(file.c_str(), beast::file_mode::scan, ec);
+        if (fec || !body.is_open()) {
+            Text(socket, http::status::not_found, "not found\n", "text/plain", head, ec);
+            return Close(socket);
+        }
+        int64_t cut = -1;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = cuts.find(path); it != cuts.end() && !head) {
+                cut = it->second.bytes;
+                if (it->second.times > 0 && --it->second.times == 0) cuts.erase(it);
+            }
+        }
+        const uint64_t size = body.size();
+        if (cut >= 0 && !head) {
+            SendCut(socket, body, size, static_cast<uint64_t>(cut));
+            return Close(socket);
+        }
+        http::response<http::file_body> response{http::status::ok, 11};
+        response.set(http::field::content_type, "application/octet-stream");
+        response.body() = std::move(body);
+        response.prepare_payload();
+        response.set(http::field::server, "gm-devserver");
+        response.set(http::field::connection, "close");
+        if (head) {
+            http::response_serializer<http::file_body> serializer(response);
+            http::write_header(socket, serializer, ec);
+        } else {
+            http::write(socket, response, ec);
+        }
+        Close(socket);
+    }
+
+    // Headers of the whole file, then only part of the body.
+    void SendCut(tcp::socket& socket, http::file_body::value_type& body, uint64_t size, uint64_t cut) {
+        beast::error_code ec;
+        std::string header = "HTTP/1.1 200 OK\r\nServer: gm-devserver\r\nConnection: close\r\nContent-Length: " +
+                             std::to_string(size) + "\r\nContent-Type: application/octet-stream\r\n\r\n";
+        asio::write(socket, asio::buffer(header), ec);
+        char chunk[16384];
+        uint64_t left = std::min(cut, size);
+        while (!ec && left > 0) {
+            size_t n = body.file().read(chunk, std::min<uint64_t>(left, sizeof chunk), ec);
+            if (ec || n == 0) break;
+            asio::write(socket, asio::buffer(chunk, n), ec);
+            left -= n;
+        }
+    }
+
+    void Close(tcp::socket& socket) {
+        beast::error_code ec;
+        socket.shutdown(tcp::socket::shutdown_send, ec);
+        socket.close(ec);
+    }
+};
+
+DevServer::DevServer(Options options) : m_Impl(std::make_shared<Impl>()) { m_Impl->options = std::move(options); }
+
+DevServer::~DevServer() { Stop(); }
+
+std::string DevServer::Origin() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+
+bool DevServer::Start(std::string& error) {
+    Impl& impl = *m_Impl;
+    if (impl.acceptor) return true;
+    beast::error_code ec;
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), impl.options.port);
+    tcp::acceptor acceptor(impl.ioc);
+    acceptor.open(endpoint.protocol(), ec);
+    if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        error = "can not listen on 127.0.0.1:" + std::to_string(impl.options.port) + ": " + ec.message();
+        return false;
+    }
+    m_Port = acceptor.local_endpoint().port();
+    impl.bridge = impl.options.bridgeText.empty()
+                      ? std::string(R"({"GameServerList": "{origin}/serverlist.json", "AppStoreCheckServerList": )"
+                                    R"("{origin}/serverlist.json", "AppStoreCheckVersionCode": "", )"
+                                    R"("Hotfix": "{origin}", "VideoHotfix": "{origin}/Video/"})")
+                      : impl.options.bridgeText;
+    ReplaceAll(impl.bridge, "{origin}", Origin());
+    impl.acceptor.emplace(std::move(acceptor));
+    impl.acceptThread = std::thread([&impl] { impl.AcceptLoop(); });
+    return true;
+}
+
+void DevServer::Stop() {
+    Impl& impl = *m_Impl;
+    if (!impl.acceptor) return;
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.stopping = true;
+        for (auto& worker : impl.workers) {
+            beast::error_code ec;
+            worker.socket->shutdown(tcp::socket::shutdown_both, ec);
+        }
+    }
+    // Wakes the blocking accept.
+    {
+        beast::error_code ec;
+        tcp::socket poke(impl.ioc);
+        poke.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_Port), ec);
+    }
+    impl.acceptThread.join();
+    std::list<Impl::Worker> workers;
+    {
+        std::lock_guard lock(impl.mutex);
+        workers = std::move(impl.workers);
+    }
+    for (auto& worker : workers) worker.thread.join();
+    beast::error_code ec;
+    impl.acceptor->close(ec);
+    impl.acceptor.reset();
+}
+
+void DevServer::CutAfter(const std::string& path, int64_t bytes, int times) {
+    std::lock_guard lock(m_Impl->mutex);
+    if (bytes < 0 || times == 0)
+        m_Impl->cuts.erase(path);
+    else
+        m_Impl->cuts[path] = Impl::Cut{bytes, times};
+}
+
+std::vector<std::string> DevServer::Requests() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->requests;
+}
+
+}  // namespace GameMain::Tools
