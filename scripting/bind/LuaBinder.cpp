@@ -45,13 +45,19 @@
 #include "shell/AssetUtility.h"
 #include "shell/BaseUtility.h"
 #include "shell/BuiltinDataComponent.h"
+#include "shell/CacheComponent.h"
+#include "shell/CheckVersionComponent.h"
 #include "shell/ConfigExtension.h"
 #include "shell/Constant.h"
 #include "shell/DataTableExtension.h"
 #include "shell/DebuggerExtension.h"
+#include "shell/GameConfigExtension.h"
 #include "shell/GameEntry.h"
 #include "shell/LocalizationExtension.h"
 #include "shell/SoundExtension.h"
+#include "shell/VideoComponent.h"
+#include "shell/WebComponent.h"
+#include "shell/WebExtension.h"
 
 namespace GameMain::Runtime {
 
@@ -125,7 +131,7 @@ void BindEngine(Registrar& r) {
 
 // ---- GameMain.Runtime ----
 
-// The getters of components whose classes the system does not have yet read nil.
+// The getter of a component whose class the system does not have yet reads nil.
 constexpr auto kNoComponent = [] { return nullptr; };
 
 void BindGameEntry(Registrar& r) {
@@ -151,15 +157,19 @@ void BindGameEntry(Registrar& r) {
         .StaticProperty("WebRequest", &GameEntry::WebRequest)
         .StaticProperty("BuiltinData", &GameEntry::BuiltinData)
         .StaticProperty("Lua", &GameEntry::Lua)
-        .StaticProperty("Video", kNoComponent)
-        .StaticProperty("Cache", kNoComponent)
-        .StaticProperty("CheckVersion", kNoComponent)
-        .StaticProperty("Web", kNoComponent)
+        .StaticProperty("Video", &GameEntry::Video)
+        .StaticProperty("Cache", &GameEntry::Cache)
+        .StaticProperty("CheckVersion", &GameEntry::CheckVersion)
+        .StaticProperty("Web", &GameEntry::Web)
         .StaticProperty("Spine", kNoComponent)
         .EndClass();
 }
 
 void BindShellFacades(Registrar& r) {
+    r.BeginStaticLibrary("GameConfigExtension");
+    r.Function("GetGameConfig", &GameConfigExtension::GetGameConfig);
+    r.EndStaticLibrary();
+
     r.BeginStaticLibrary("ConfigExtension");
     r.Function(
         "LoadConfig",
@@ -229,6 +239,14 @@ void BindShellFacades(Registrar& r) {
     r.Function("OpenSoundsGroup", &SoundExtension::OpenSoundsGroup);
     r.Function("CloseSoundsGroup", &SoundExtension::CloseSoundsGroup);
     r.Function("StopAllLoadedSoundsExceptBgm", &SoundExtension::StopAllLoadedSoundsExceptBgm);
+    r.EndStaticLibrary();
+
+    r.BeginStaticLibrary("WebExtension");
+    r.Function("GetServerListUrl", &WebExtension::GetServerListUrl);
+    r.Function("IsAppStoreCheck", &WebExtension::IsAppStoreCheck);
+    r.Function("Connect", &WebExtension::Connect);
+    r.Function("Send", &WebExtension::Send);
+    r.Function("Md5", &WebExtension::Md5);
     r.EndStaticLibrary();
 
     r.BeginStaticLibrary("DebuggerExtension");

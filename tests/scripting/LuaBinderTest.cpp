@@ -20,10 +20,12 @@ struct Row {
 };
 const std::vector<Row> kOwnRows = {
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
+    {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
+    {26, "GameMain.Runtime.WebExtension", Kind::StaticLibrary, ""},
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
@@ -138,3 +140,11 @@ TEST(LuaBinderObjects, OwnClassesWorkFromScripts) {
 }
 
 }  // namespace
+
+TEST(LuaBinderObjects, ShellFacadesAnswerWithoutABridgeOrConfig) {
+    ScriptHarness h;
+    h.Run("W = GameMain.Runtime.WebExtension");
+    EXPECT_EQ(h.Eval<std::string>("return W.Md5('abc')"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_TRUE(h.Eval<bool>("return W.GetServerListUrl() == nil and W.IsAppStoreCheck() == false"));
+    EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.GameConfigExtension.GetGameConfig() == nil"));
+}
