@@ -8,16 +8,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputInjector.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ModuleTypes.h"
+#include "player/CommandReader.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
 
@@ -40,6 +43,8 @@ void PrintHelp(FILE* out) {
                  "\n"
                  "Boots %s from the content folder and runs frames at 60 Hz of wall clock until the\n"
                  "game quits (Ctrl-C stops it too). The framework log goes to stderr.\n"
+                 "Commands on standard input, one a line: 'tap X Y' (a touch at screen pixel X, Y),\n"
+                 "'key escape', 'step N' (run N frames before the next command) and 'quit'.\n"
                  "\n"
                  "  --frames N        run N frames of 1/60 s as fast as possible, then exit\n"
                  "  --content DIR     folder holding Assets/ (default: the repository's content/)\n"
@@ -113,22 +118,62 @@ std::optional<Options> Parse(int argc, char** argv, int& code) {
     return options;
 }
 
+// Applies one command line; the frames to run before the next one, or -1 to stop.
+long Apply(const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    if (verb.empty()) return 0;
+    if (verb == "tap") {
+        float x = 0, y = 0;
+        if (in >> x >> y) {
+            eng::InputInjector::TouchDown(0, {x, y});
+            eng::InputInjector::TouchUp(0, {x, y});
+            return 1;
+        }
+    } else if (verb == "key") {
+        std::string key;
+        if (in >> key && key == "escape") {
+            eng::InputInjector::Key(eng::KeyCode::Escape);
+            return 1;
+        }
+    } else if (verb == "step") {
+        long n = 0;
+        if (in >> n && n >= 0) return n;
+    } else if (verb == "quit") {
+        return -1;
+    }
+    std::fprintf(stderr, "player: unknown command '%s'\n", line.c_str());
+    return 0;
+}
+
 void RunFrames(eng::Engine& engine, std::optional<long> frames) {
     using Clock = std::chrono::steady_clock;
-    if (frames) {
-        for (long i = 0; i < *frames && !engine.HasQuit() && !g_Interrupted; ++i) engine.Step(kFrameSeconds);
-        return;
-    }
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    CommandReader commands;
+    long held = 0;  // frames a 'step' command still runs before the next command
+    long ran = 0;
     auto last = Clock::now();
     auto next = last;
-    while (!engine.HasQuit() && !g_Interrupted) {
-        auto now = Clock::now();
-        engine.Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        next += period;
-        if (next < now) next = now;  // fell behind: do not try to catch up in a burst
-        std::this_thread::sleep_until(next);
+    while (!engine.HasQuit() && !g_Interrupted && (!frames || ran < *frames)) {
+        while (held == 0) {
+            std::optional<std::string> line = commands.Next();
+            if (!line) break;
+            held = Apply(*line);
+            if (held < 0) return;
+        }
+        if (held > 0) --held;
+        if (frames) {
+            engine.Step(kFrameSeconds);
+        } else {
+            auto now = Clock::now();
+            engine.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            next += period;
+            if (next < now) next = now;  // fell behind: do not try to catch up in a burst
+            std::this_thread::sleep_until(next);
+        }
+        ++ran;
     }
 }
 
