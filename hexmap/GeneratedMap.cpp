@@ -30,10 +30,10 @@ GeneratedMap::GeneratedMap(int gridXNum, int gridZNum)
     }
 }
 
-base::Vector3 GeneratedMap::GridPosition(base::Vector2 key) {
-    float x = key.x * GRID_X_WIDTH;
-    if (static_cast<int>(key.y) % 2 == 0) x += GRID_X_OFFSET;
-    return {x, 0, key.y * GRID_Z_HEIGHT};
+base::Vector3 GeneratedMap::GridPosition(base::Vector2 key, float xOffset, float xWidth, float zHeight) {
+    float x = key.x * xWidth;
+    if (static_cast<int>(key.y) % 2 == 0) x += xOffset;
+    return {x, 0, key.y * zHeight};
 }
 
 std::vector<base::Vector2> GeneratedMap::RoundIndexByIndex(base::Vector2 key, int gridXNum, int gridZNum) {

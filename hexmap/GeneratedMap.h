@@ -29,7 +29,9 @@ public:
     HexNode* GetGridHexagonByIndex(base::Vector2 key) const;
     // Neighbour keys in slot order; logs and returns empty for a cell without neighbours.
     std::vector<base::Vector2> GetRoundIndexByIndex(base::Vector2 key, const RandomMapLog& log = {}) const;
-    static base::Vector3 GridPosition(base::Vector2 key);
+    // Even rows are shifted by xOffset along x.
+    static base::Vector3 GridPosition(base::Vector2 key, float xOffset = GRID_X_OFFSET, float xWidth = GRID_X_WIDTH,
+                                      float zHeight = GRID_Z_HEIGHT);
     static std::vector<base::Vector2> RoundIndexByIndex(base::Vector2 key, int gridXNum, int gridZNum);
 
     // Row-major position of a key, -1 outside the grid.

@@ -3,7 +3,8 @@
 namespace GameMain::Runtime {
 
 // Registers the map's components with the engine, so that templates and scenes can carry
-// them: "RandomMap" (its templates and grid size), "Hexagon" and "HexManager".
+// them: "RandomMap" (its templates and grid geometry), "RandomMapCreate", "Hexagon" and
+// "HexManager".
 class HexmapComponentTypes {
 public:
     static void Register();

@@ -20,7 +20,12 @@ std::string TileName(base::Vector2 key) {
 
 }  // namespace
 
-RandomMap::RandomMap() : m_Generator([](base::LogLevel level, const std::string& text) { fw::Log::Write(level, text); }) {}
+RandomMap::RandomMap() : m_Generator([this](base::LogLevel level, const std::string& text) { Log(level, text); }) {}
+
+void RandomMap::Log(base::LogLevel level, const std::string& text) {
+    if (level == base::LogLevel::Error) m_LastError = text;
+    fw::Log::Write(level, text);
+}
 
 std::shared_ptr<GeneratedMap> RandomMap::CreateMap(const RandomMapConfig* config, std::optional<int32_t> seed) {
     // Generated first and swapped in whole: a refusal or a failed generation leaves the
@@ -31,6 +36,21 @@ std::shared_ptr<GeneratedMap> RandomMap::CreateMap(const RandomMapConfig* config
     ClearCreateObj();
     m_Map = map;
     StepZero(*map);
+    *m_GridDic = map->GridDic;
+    return map;
+}
+
+std::shared_ptr<GeneratedMap> RandomMap::CreateMapFromTable(const RandomMapConfig::Table* table, std::optional<int32_t> seed,
+                                                            std::string& error) {
+    auto log = [this](base::LogLevel level, const std::string& text) { Log(level, text); };
+    std::optional<RandomMapConfig> config;
+    if (table) {
+        config = RandomMapConfig::LoadConfig(*table, log, &error);
+        if (!config) return nullptr;
+    }
+    m_LastError.clear();
+    auto map = CreateMap(config ? &*config : nullptr, seed);
+    if (!map) error = m_LastError.empty() ? "[CreateMap] >> no map was generated" : m_LastError;
     return map;
 }
 
@@ -47,7 +67,11 @@ void RandomMap::StepZero(GeneratedMap& map) {
         auto& parent = LayerParent[static_cast<size_t>(i)];
         if (!parent) parent = eng::GameObject::Create("Layer" + std::to_string(i), GetTransform());
     }
-    for (const auto& [key, grid] : map.GridDic) grid->layerObj0 = MakeBaseTile(*grid);
+    for (const auto& [key, grid] : map.GridDic) {
+        grid->pos = GeneratedMap::GridPosition(key, GRID_X_OFFSET, GRID_X_WIDTH, GRID_Z_HEIGHT);
+        grid->hex->pos = grid->pos;
+        grid->layerObj0 = MakeBaseTile(*grid);
+    }
     HexMgr = LayerParent[0]->GetOrAddComponent<HexManager>();
 }
 

@@ -38,8 +38,14 @@ void HttpNetwork::SendMessage() {
         return;
     }
     request = pnet::HttpClient::Get(mUrl, mOptions);
-    // The request is aborted before this object goes, so `this` outlives every delivery.
-    if (request) request->Send([this](const pnet::HttpClient::Result& result) { Complete(result); });
+    // `self` (null unless shared) holds the object until the outcome: the client lets go of
+    // the callback once it has delivered, and Dispose drops the client. Unshared, the request
+    // is aborted before this object goes, so `this` outlives every delivery.
+    if (request) {
+        request->Send([this, self = weak_from_this().lock()](const pnet::HttpClient::Result& result) {
+            Complete(result);
+        });
+    }
 }
 
 void HttpNetwork::Dispose() {

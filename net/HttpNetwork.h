@@ -14,7 +14,9 @@ namespace Networks {
 // base::MainThreadQueue drain: a 2xx answer goes to OnConnect(self, 1, body); any other
 // status, a failure or a time-out goes to OnError(self, 0, text). After Dispose, or once
 // destroyed, no handler runs. Use after Dispose throws eng::GameError (a script error).
-class HttpNetwork {
+// Owned by a shared_ptr (as scripts own it), a sent request keeps the object alive until its
+// outcome is delivered, so that a request whose owner let go of it still reports.
+class HttpNetwork : public std::enable_shared_from_this<HttpNetwork> {
 public:
     using Handler = std::function<void(HttpNetwork& sender, int result, const std::string& msg)>;
 

@@ -44,9 +44,18 @@ void LogHandlerFailure(const std::exception& e) {
     fw::Log::Error(std::string("Got an exception in a network handler: ") + e.what());
 }
 
+IWsSocket::Factory& DefaultFactory() {
+    static IWsSocket::Factory factory = WsClientSocket::Create;
+    return factory;
+}
+
 }  // namespace
 
-WsNetwork::WsNetwork(std::string_view address) : WsNetwork(address, WsClientSocket::Create) {}
+void WsNetwork::SetDefaultFactory(IWsSocket::Factory factory) {
+    DefaultFactory() = factory ? std::move(factory) : IWsSocket::Factory(WsClientSocket::Create);
+}
+
+WsNetwork::WsNetwork(std::string_view address) : WsNetwork(address, DefaultFactory()) {}
 
 WsNetwork::WsNetwork(std::string_view address, IWsSocket::Factory factory)
     : mFactory(std::move(factory)), mReceiveMsgQueue(10, kDefaultMaxQueuedBytes) {

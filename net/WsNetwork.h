@@ -22,7 +22,7 @@ namespace Networks {
 // Every Connect starts a new generation: whatever a superseded connection still reports is
 // dropped, and so is anything after Dispose. Misuse (a bad address, a short message, a call
 // after Dispose) throws eng::GameError, which the binding turns into a script error.
-class WsNetwork {
+class WsNetwork : public std::enable_shared_from_this<WsNetwork> {
 public:
     using EventHandler = std::function<void(WsNetwork& sender, int result, const std::string& msg)>;
     using PacketHandler = std::function<void(const std::vector<uint8_t>& packet)>;
@@ -30,11 +30,16 @@ public:
     static constexpr uint64_t kDefaultMaxFrameBytes = 16ull << 20;
     static constexpr uint64_t kDefaultMaxQueuedBytes = 64ull << 20;
 
+    // Uses the default socket factory (the real socket unless SetDefaultFactory replaced it).
     explicit WsNetwork(std::string_view address);
     WsNetwork(std::string_view address, IWsSocket::Factory factory);
     ~WsNetwork();
     WsNetwork(const WsNetwork&) = delete;
     WsNetwork& operator=(const WsNetwork&) = delete;
+
+    // Replaces the factory of the one-argument constructor; null restores the real socket.
+    // Lets a test observe the sockets of clients that scripts create. Main thread only.
+    static void SetDefaultFactory(IWsSocket::Factory factory);
 
     // Closes the current connection, then opens a new one; the outcome arrives as an event.
     void Connect(bool isStartPingThread, int pingFrequency, float closeAfterNoMesssage);

@@ -19,6 +19,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/Log.h"
+#include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
 #include "player/CommandReader.h"
 #include "scripting/ScriptingComponentTypes.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     fw::ModuleTypes::Register();
     GameMain::Runtime::ShellComponentTypes::Register();
     GameMain::Runtime::ScriptingComponentTypes::Register();
+    GameMain::Runtime::HexmapComponentTypes::Register();
 
     eng::EngineConfig config;
     config.contentRoot = std::filesystem::absolute(options->content).string();

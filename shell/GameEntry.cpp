@@ -27,6 +27,7 @@
 #include "shell/BuiltinDataComponent.h"
 #include "shell/CacheComponent.h"
 #include "shell/CheckVersionComponent.h"
+#include "shell/VideoComponent.h"
 #include "shell/WebComponent.h"
 
 namespace GameMain::Runtime {
@@ -82,6 +83,7 @@ void GameEntry::InitCustomComponents() {
     // built yet have no lookup and stay null.
     Store(s_BuiltinData);
     Store(s_Lua);
+    Store(s_Video);
     Store(s_CheckVersion);
     Store(s_Web);
     Store(s_Cache);

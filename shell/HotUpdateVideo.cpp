@@ -2,7 +2,9 @@
 
 #include <any>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
@@ -51,7 +53,8 @@ eng::Task HotUpdateVideo::Download() {
     const std::string persistent = eng::App::ReadWritePath();
     for (const VideoVersion& video : list->UsableEntries()) {
         const std::string working = persistent + "/" + video.name;
-        if (FileUtils::FileMD5(working) == video.md5) continue;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(working, ec) && FileUtils::FileMD5(working) == video.md5) continue;
         if (!download) {
             Fail("There is no download component.");
             co_return;

@@ -4,6 +4,7 @@
 namespace GameMain::Runtime {
 
 // Change to two scenes at once (LoadMultiSceneEventArgs); the first one counts as current.
+// Only the first scene's flag and id are kept: they decide the return and the current scene.
 class ProcedureChangeSceneMulti final : public ProcedureChangeScene {
 protected:
     bool IsComplete() const override { return m_IsChangeSceneComplete1; }
@@ -11,9 +12,7 @@ protected:
 
 private:
     bool m_IsChangeSceneComplete1 = false;
-    bool m_IsChangeSceneComplete2 = false;
     int m_GotoSceneId1 = 0;
-    int m_GotoSceneId2 = 0;
 };
 
 }  // namespace GameMain::Runtime

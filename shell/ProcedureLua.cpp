@@ -11,6 +11,7 @@
 #include "platform/framework/Json.h"
 #include "platform/framework/LoadResourceStatus.h"
 #include "platform/framework/Log.h"
+#include "platform/framework/ResourceModule.h"
 #include "scripting/LuaComponent.h"
 #include "shell/AssetUtility.h"
 #include "shell/AsseListConfig.h"
@@ -20,7 +21,6 @@
 #include "shell/LoadSingleSceneEventArgs.h"
 #include "shell/ProcedureChangeSceneLoading.h"
 #include "shell/ProcedureChangeSceneSingle.h"
-#include "shell/VersionUtility.h"
 
 namespace GameMain::Runtime {
 
@@ -143,15 +143,16 @@ void ProcedureLua::OnLoadLuaScriptFailure(const std::string& fileName, fw::LoadR
 }
 
 void ProcedureLua::OnUpdate(fw::Fsm&, float, float) {
-    if (!m_LoadConfigFlags || !m_LoadFlags.empty() || m_ReadyEnterLogin || m_StartAttempted) return;
+    if (!m_LoadConfigFlags || !m_LoadFlags.empty() || m_StartAttempted) return;
     m_StartAttempted = true;
     if (!StartScripts()) {
         ShowFailure();
         return;
     }
     if (CheckVersionComponent* screen = GameEntry::CheckVersion()) {
-        if (!EditorResourceMode())
-            screen->SetVersion(VersionUtility::GetApplicableGameVersion(), VersionUtility::GetInternalResourceVersion());
+        fw::ResourceModule* resource = GameEntry::Resource();
+        if (!EditorResourceMode() && resource)
+            screen->SetVersion(resource->ApplicableGameVersion(), resource->InternalResourceVersion());
         screen->HideVersion();
         screen->HideBg();
     }

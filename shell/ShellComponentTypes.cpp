@@ -20,8 +20,10 @@
 #include "shell/ProcedureChangeSceneRelogin.h"
 #include "shell/ProcedureChangeSceneActive.h"
 #include "shell/ProcedureCache.h"
+#include "shell/ProcedureCheckVersion.h"
 #include "shell/ProcedureLaunch.h"
 #include "shell/ProcedureSplash.h"
+#include "shell/VideoComponent.h"
 #include "shell/WebComponent.h"
 #include "shell/XmlLocalizationHelper.h"
 
@@ -38,6 +40,7 @@ void ShellComponentTypes::Register() {
     ComponentTypes::Register<XmlLocalizationHelper>("XmlLocalizationHelper");
     ComponentTypes::Register<CacheComponent>("CacheComponent").Field("bgImg", &CacheComponent::bgImg);
     ComponentTypes::Register<WebComponent>("WebComponent");
+    ComponentTypes::Register<VideoComponent>("VideoComponent");
     using CV = CheckVersionComponent;
     ComponentTypes::Register<CV>("CheckVersionComponent")
         .Field("BgRoot", &CV::BgRoot)
@@ -69,6 +72,7 @@ void ShellComponentTypes::Register() {
     fw::ProcedureTypes::Register<ProcedureSplash>("GameMain.Runtime.ProcedureSplash");
     fw::ProcedureTypes::Register<ProcedureCache>("GameMain.Runtime.ProcedureCache");
     fw::ProcedureTypes::Register<ProcedureBridge>("GameMain.Runtime.ProcedureBridge");
+    fw::ProcedureTypes::Register<ProcedureCheckVersion>("GameMain.Runtime.ProcedureCheckVersion");
     fw::ProcedureTypes::Register<ProcedurePreload>("GameMain.Runtime.ProcedurePreload");
     fw::ProcedureTypes::Register<ProcedureLua>("GameMain.Runtime.ProcedureLua");
     fw::ProcedureTypes::Register<ProcedureGameMain>("GameMain.Runtime.ProcedureGameMain");

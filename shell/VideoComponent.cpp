@@ -142,7 +142,7 @@ void VideoComponent::CheckUpdate(std::function<void()> completeFunc, ErrorFunc e
 }
 
 std::string VideoComponent::GetVideoPath(const std::string& name) const {
-    if (!IsSafeVideoName(name + ".mp4")) {
+    if (!IsSafeVideoName(name)) {
         eng::EngineLog::Error(base::Format("Video name '{0}' is refused: it must be a plain file name.", name));
         return {};
     }

@@ -85,6 +85,13 @@ BENCHMARK(BM_EmptyScriptLoop);
 void BM_PropertyGet(benchmark::State& state) { ScriptLoop(state, "x = o.layer"); }
 BENCHMARK(BM_PropertyGet);
 
+void BM_PropertySet(benchmark::State& state) { ScriptLoop(state, "o.layer = 3"); }
+BENCHMARK(BM_PropertySet);
+
+// `name` is a getter of the base class Object.
+void BM_InheritedPropertyGet(benchmark::State& state) { ScriptLoop(state, "x = o.name"); }
+BENCHMARK(BM_InheritedPropertyGet);
+
 void BM_InheritedMethodCall(benchmark::State& state) { ScriptLoop(state, "x = o:GetInstanceID()"); }
 BENCHMARK(BM_InheritedMethodCall);
 

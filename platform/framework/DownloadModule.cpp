@@ -64,13 +64,7 @@ void DownloadModule::Tick() {
     for (auto& [id, task] : m_Working) {
         if (!task.progressDue) continue;
         task.progressDue = false;
-        auto* e = RecordPool::Acquire<DownloadUpdateEventArgs>();
-        e->serialId = task.serialId;
-        e->downloadPath = task.path;
-        e->downloadUri = task.uri;
-        e->currentLength = task.currentLength;
-        e->userData = task.userData;
-        EventModule::FireOnBus(this, e);
+        FireUpdate(task, task.currentLength);
     }
     while (!m_Waiting.empty() && static_cast<int>(m_Working.size()) < m_DownloadAgentCount) {
         Task task = std::move(m_Waiting.front());
@@ -155,13 +149,27 @@ void DownloadModule::Finish(int serialId, bool ok, std::string error) {
         FireFailure(task, std::move(error));
         return;
     }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(task.path, ec);
+    const int64_t length = ec ? task.currentLength : static_cast<int64_t>(size);
+    // Progress always reaches the full length before the success, however fast the file came.
+    if (task.reportedLength != length) FireUpdate(task, length);
     auto* e = RecordPool::Acquire<DownloadSuccessEventArgs>();
     e->serialId = task.serialId;
     e->downloadPath = task.path;
     e->downloadUri = task.uri;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(task.path, ec);
-    e->currentLength = ec ? task.currentLength : static_cast<int64_t>(size);
+    e->currentLength = length;
+    e->userData = task.userData;
+    EventModule::FireOnBus(this, e);
+}
+
+void DownloadModule::FireUpdate(Task& task, int64_t length) {
+    task.reportedLength = length;
+    auto* e = RecordPool::Acquire<DownloadUpdateEventArgs>();
+    e->serialId = task.serialId;
+    e->downloadPath = task.path;
+    e->downloadUri = task.uri;
+    e->currentLength = length;
     e->userData = task.userData;
     EventModule::FireOnBus(this, e);
 }

@@ -17,8 +17,8 @@ namespace fw {
 // HTTP(S) downloads into files, a few at a time. A download streams into "<path>.download"
 // and is renamed to its path only when it is complete and passes its checks, so the path
 // never holds a partial or wrong file. Each answers on the event bus with
-// DownloadUpdateEventArgs (merged, at most one per download and frame), then
-// DownloadSuccessEventArgs or DownloadFailureEventArgs.
+// DownloadUpdateEventArgs (merged, at most one per download and frame, and one at the full
+// length before a success), then DownloadSuccessEventArgs or DownloadFailureEventArgs.
 class DownloadModule final : public ModuleComponent {
 public:
     // What the finished file must be; -1 and "" check nothing.
@@ -56,6 +56,7 @@ private:
         std::any userData;
         std::shared_ptr<pnet::HttpClient> http;
         int64_t currentLength = 0;
+        int64_t reportedLength = -1;
         bool progressDue = false;
     };
 
@@ -64,6 +65,7 @@ private:
     void Finish(int serialId, bool ok, std::string error);
     // The finished temporary file against the task's checks; "" when it passes.
     static std::string Verify(const Task& task);
+    void FireUpdate(Task& task, int64_t length);
     void FireFailure(const Task& task, std::string error);
 
     int m_DownloadAgentCount = 4;

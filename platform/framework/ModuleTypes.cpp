@@ -33,7 +33,9 @@ void ModuleTypes::Register() {
     ComponentTypes::Register<DataNodeModule>("DataNodeModule");
     ComponentTypes::Register<DataTableModule>("DataTableModule");
     ComponentTypes::Register<DebuggerModule>("DebuggerModule");
-    ComponentTypes::Register<DownloadModule>("DownloadModule");
+    ComponentTypes::Register<DownloadModule>("DownloadModule")
+        .Field("m_DownloadAgentCount", &DownloadModule::m_DownloadAgentCount)
+        .Field("m_Timeout", &DownloadModule::m_Timeout);
     ComponentTypes::Register<EntityModule>("EntityModule");
     ComponentTypes::Register<EventModule>("EventModule");
     ComponentTypes::Register<FsmModule>("FsmModule");

@@ -87,6 +87,7 @@ void ResourceModule::Tick() {
     std::stable_sort(due.begin(), due.end(), [](const Request& a, const Request& b) { return a.priority > b.priority; });
     // Loads requested by these callbacks go to m_Requests and are due in a later frame.
     for (Request& r : due) Complete(r);
+    m_Updater.Tick();
 }
 
 void ResourceModule::Complete(Request& request) {

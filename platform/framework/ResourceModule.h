@@ -13,6 +13,7 @@
 #include "platform/framework/LoadResourceStatus.h"
 #include "platform/framework/ModuleComponent.h"
 #include "platform/framework/ResourceMode.h"
+#include "platform/framework/ResourceUpdater.h"
 
 namespace fw {
 
@@ -53,6 +54,30 @@ public:
     // Stored for the later lookups of variant assets; loads do not use it yet.
     const std::string& CurrentVariant() const { return m_CurrentVariant; }
     void SetCurrentVariant(std::string variant) { m_CurrentVariant = std::move(variant); }
+
+    // Updatable resources; see ResourceUpdater.
+    const std::string& UpdatePrefixUri() const { return m_Updater.UpdatePrefixUri(); }
+    void SetUpdatePrefixUri(std::string uri) { m_Updater.SetUpdatePrefixUri(std::move(uri)); }
+    void InitResources(ResourceUpdater::InitResourcesCallback callback) { m_Updater.InitResources(std::move(callback)); }
+    ResourceUpdater::CheckVersionListResult CheckVersionList(int32_t latestInternalResourceVersion) const {
+        return m_Updater.CheckVersionList(latestInternalResourceVersion);
+    }
+    void UpdateVersionList(int32_t versionListLength, int32_t versionListHashCode, int32_t versionListZipLength,
+                           int32_t versionListZipHashCode, ResourceUpdater::UpdateVersionListSuccess onSuccess,
+                           ResourceUpdater::UpdateVersionListFailure onFailure) {
+        m_Updater.UpdateVersionList(versionListLength, versionListHashCode, versionListZipLength,
+                                    versionListZipHashCode, std::move(onSuccess), std::move(onFailure));
+    }
+    void CheckResources(ResourceUpdater::CheckResourcesCallback callback) { m_Updater.CheckResources(std::move(callback)); }
+    void UpdateResources(ResourceUpdater::UpdateResourcesCallback callback) {
+        m_Updater.UpdateResources(std::move(callback));
+    }
+    const std::string& ApplicableGameVersion() const { return m_Updater.ApplicableGameVersion(); }
+    int32_t InternalResourceVersion() const { return m_Updater.InternalResourceVersion(); }
+    int UpdateWaitingCount() const { return m_Updater.UpdateWaitingCount(); }
+    int UpdatingCount() const { return m_Updater.UpdatingCount(); }
+    int UpdateCandidateCount() const { return m_Updater.UpdateCandidateCount(); }
+    int UpdateRetryCount() const { return m_Updater.UpdateRetryCount(); }
 
     // Test hooks. Loads complete `frames` frames after the request (at least 1).
     void SetLoadLatencyFrames(int frames) { m_LatencyFrames = frames < 1 ? 1 : frames; }
@@ -99,6 +124,7 @@ private:
     std::vector<Request> m_Requests;
     std::unordered_map<std::string, Loaded> m_Loaded;
     std::unordered_map<std::string, LoadResourceStatus> m_Forced;
+    ResourceUpdater m_Updater{this};
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "platform/framework/ResourceUpdater.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -7,6 +9,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Md5.h"
 #include "platform/engine/App.h"
+#include "platform/engine/Time.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/DownloadFailureEventArgs.h"
 #include "platform/framework/DownloadModule.h"
@@ -27,6 +30,9 @@ namespace fw {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Real time between two rewrites of the local list while files arrive.
+constexpr int64_t kLocalListInterval = 250'000'000;
 
 fs::path ReadWrite(const std::string& name) { return fs::path(eng::App::ReadWritePath()) / name; }
 
@@ -98,7 +104,9 @@ void ResourceUpdater::Tick() {
     std::vector<std::function<void()>> due = std::move(m_Due);
     m_Due.clear();
     for (auto& fn : due) fn();
-    if (m_LocalDirty) WriteLocalList();
+    // Files that arrived since the last write are adopted by the next check if the process
+    // dies first, so the list need not be rewritten for every one of thousands of files.
+    if (m_LocalDirty && eng::Time::RealTime() - m_LocalWrittenAt >= kLocalListInterval) WriteLocalList();
 }
 
 void ResourceUpdater::UseVersionList(VersionList list) {
@@ -252,7 +260,7 @@ void ResourceUpdater::UpdateResources(UpdateResourcesCallback callback) {
     m_UpdateCallback = std::move(callback);
     m_UpdateFailed = false;
     if (m_Pending.empty()) {
-        Later([this] { FinishUpdateIfDone(); });
+        FinishUpdateIfDone();
         return;
     }
     Subscribe();
@@ -355,12 +363,17 @@ void ResourceUpdater::ResourceFailed(const std::string& name, const std::string&
 }
 
 void ResourceUpdater::FinishUpdateIfDone() {
-    if (!m_Pending.empty() || !m_UpdateCallback) return;
-    // The record of what arrived must be on disk before anyone moves on.
-    if (m_LocalDirty && !WriteLocalList()) m_UpdateFailed = true;
-    UpdateResourcesCallback callback = std::move(m_UpdateCallback);
-    m_UpdateCallback = nullptr;
-    callback(!m_UpdateFailed);
+    if (!m_Pending.empty() || !m_UpdateCallback || m_Finishing) return;
+    m_Finishing = true;
+    // On the next tick, after the bus has delivered the last file's events.
+    Later([this] {
+        m_Finishing = false;
+        // The record of what arrived must be on disk before anyone moves on.
+        if (m_LocalDirty && !WriteLocalList()) m_UpdateFailed = true;
+        UpdateResourcesCallback callback = std::move(m_UpdateCallback);
+        m_UpdateCallback = nullptr;
+        if (callback) callback(!m_UpdateFailed);
+    });
 }
 
 std::map<std::string, VersionList::Resource> ResourceUpdater::ReadLocalList() const {
@@ -387,7 +400,8 @@ bool ResourceUpdater::WriteLocalList() {
     list.internalResourceVersion = m_InternalResourceVersion;
     list.resources.reserve(m_Local.size());
     for (const auto& [name, r] : m_Local) list.resources.push_back(r);
-    bool ok = AtomicFile::Write(ReadWrite(LocalListFileName), list.Pack().zip);
+    bool ok = AtomicFile::Write(ReadWrite(LocalListFileName), list.Pack(Z_BEST_SPEED).zip);
+    m_LocalWrittenAt = eng::Time::RealTime();
     // A failed write is tried again next frame; the files it would list are adopted by the
     // next check in any case.
     m_LocalDirty = !ok;

@@ -67,7 +67,8 @@ public:
     int UpdateCandidateCount() const { return static_cast<int>(m_Pending.size()); }
     int UpdateRetryCount() const { return RetryCount; }
 
-    // Once per frame: runs due completions and writes the local list when it changed.
+    // Once per frame: runs due completions and, at most every 0.25 s of real time, writes the
+    // local list when it changed.
     void Tick();
 
 private:
@@ -106,9 +107,11 @@ private:
     UpdateVersionListFailure m_VersionListFailure;
     std::map<std::string, VersionList::Resource> m_Local;
     bool m_LocalDirty = false;
+    int64_t m_LocalWrittenAt = 0;
     std::map<std::string, Pending> m_Pending;
     UpdateResourcesCallback m_UpdateCallback;
     bool m_UpdateFailed = false;
+    bool m_Finishing = false;
     bool m_Subscribed = false;
     std::vector<std::function<void()>> m_Due;
 };

@@ -15,11 +15,11 @@ namespace {
 // A compressed list never needs more than this once inflated.
 constexpr size_t kMaxPlainBytes = 64u << 20;
 
-std::string Deflate(std::string_view plain) {
+std::string Deflate(std::string_view plain, int level) {
     uLongf size = compressBound(static_cast<uLong>(plain.size()));
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
-                  static_cast<uLong>(plain.size()), Z_BEST_COMPRESSION) != Z_OK)
+                  static_cast<uLong>(plain.size()), level) != Z_OK)
         return {};
     out.resize(size);
     return out;
@@ -59,7 +59,7 @@ bool IsMd5(std::string_view text) {
 
 int32_t VersionList::HashCode(std::string_view bytes) { return static_cast<int32_t>(base::Crc32(bytes)); }
 
-VersionList::Packed VersionList::Pack() const {
+VersionList::Packed VersionList::Pack(int level) const {
     nlohmann::ordered_json resourceArray = nlohmann::ordered_json::array();
     for (const Resource& r : resources)
         resourceArray.push_back({{"name", r.name}, {"length", r.length}, {"md5", r.md5}});
@@ -68,7 +68,7 @@ VersionList::Packed VersionList::Pack() const {
                                    {"resources", std::move(resourceArray)}};
     Packed packed;
     packed.plain = tree.dump();
-    packed.zip = Deflate(packed.plain);
+    packed.zip = Deflate(packed.plain, level);
     packed.length = static_cast<int32_t>(packed.plain.size());
     packed.hashCode = HashCode(packed.plain);
     packed.zipLength = static_cast<int32_t>(packed.zip.size());

@@ -41,7 +41,8 @@ public:
     std::vector<Resource> resources;
     JSON_RECORD(applicableGameVersion, internalResourceVersion, resources)
 
-    Packed Pack() const;
+    // zlib level 9 by default; the local list, rewritten often, uses a faster one.
+    Packed Pack(int level = 9) const;
     // Checks the compressed bytes, inflates, checks the plain text, parses; nullopt with
     // `error` set when any step fails.
     static std::optional<VersionList> Unpack(std::string_view zip, const Expected& expected, std::string& error);

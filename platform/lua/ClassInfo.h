@@ -1,9 +1,14 @@
 #pragma once
 #include <lua.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
+
+#include "platform/lua/NativeFunction.h"
 
 namespace eng {
 class Object;
@@ -26,13 +31,22 @@ struct ClassInfo {
     bool engine = false;
     bool staticLibrary = false;
     LuaState* state = nullptr;
-    // Registry slots: class table, instance metatable, instance and static properties.
+    // Registry slots: class table, instance metatable, instance and static properties
+    // (name -> light userdata of an Overload in `accessors`).
     int table = LUA_NOREF;
     int metatable = LUA_NOREF;
     int getters = LUA_NOREF;
     int setters = LUA_NOREF;
     int staticGetters = LUA_NOREF;
     int staticSetters = LUA_NOREF;
+    std::vector<std::unique_ptr<Overload>> accessors;
+    // What instances see, flattened over the class and its bases so that a lookup is one
+    // probe: `members` maps a name to the class table that holds it (methods, constants)
+    // or to a getter; `memberSetters` to a setter. Rebuilt on first use after any
+    // registration (`membersGeneration` behind the state's), since a base may come later.
+    int members = LUA_NOREF;
+    int memberSetters = LUA_NOREF;
+    uint64_t membersGeneration = 0;
 
     explicit ClassInfo(std::type_index t) : type(t) {}
     // The registered base, looked up now so that a base may be registered after this class.

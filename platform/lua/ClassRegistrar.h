@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/lua/Registrar.h"
@@ -18,7 +19,9 @@ public:
     // Instance methods: member function pointers, or callables taking a T (or base) first.
     template <typename... F>
     ClassRegistrar& Method(std::string_view name, F... overloads) {
-        m_R.AddOverloads(m_R.CurrentTable(), name, {MakeOverload(AdaptMethod<T>(std::move(overloads)))...});
+        std::vector<Overload> all{MakeOverload(AdaptMethod<T>(std::move(overloads)))...};
+        for (Overload& o : all) o.owner = &m_Info;
+        m_R.AddOverloads(m_R.CurrentTable(), name, std::move(all));
         return *this;
     }
     // A function that reads its arguments from the stack itself.
@@ -36,12 +39,12 @@ public:
     // A read-only property, or with a setter a read/write one.
     template <typename G>
     ClassRegistrar& Property(std::string_view name, G getter) {
-        m_R.AddProperty(m_Info.getters, m_Info.setters, name, MakeOverload(AdaptMethod<T>(std::move(getter))), std::nullopt);
+        m_R.AddProperty(m_Info, false, name, MakeOverload(AdaptMethod<T>(std::move(getter))), std::nullopt);
         return *this;
     }
     template <typename G, typename S>
     ClassRegistrar& Property(std::string_view name, G getter, S setter) {
-        m_R.AddProperty(m_Info.getters, m_Info.setters, name, MakeOverload(AdaptMethod<T>(std::move(getter))),
+        m_R.AddProperty(m_Info, false, name, MakeOverload(AdaptMethod<T>(std::move(getter))),
                         MakeOverload(AdaptMethod<T>(std::move(setter))));
         return *this;
     }

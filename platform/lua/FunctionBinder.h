@@ -1,6 +1,7 @@
 #pragma once
 #include <lua.hpp>
 
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -83,14 +84,40 @@ int InvokeWith([[maybe_unused]] lua_State* L, F& f, std::index_sequence<I...>) {
     }
 }
 
+template <typename R, typename Self, typename... A, typename F, size_t... I>
+int InvokeOn([[maybe_unused]] lua_State* L, F& f, Self* self, std::index_sequence<I...>) {
+    [[maybe_unused]] std::tuple<typename Arg<A>::Holder...> held{Arg<A>::Get(L, static_cast<int>(I) + 2)...};
+    if constexpr (std::is_void_v<R>) {
+        f(*self, Arg<A>::Pass(std::get<I>(held))...);
+        return 0;
+    } else {
+        PushResult<R>(L, f(*self, Arg<A>::Pass(std::get<I>(held))...));
+        return 1;
+    }
+}
+
+template <typename F, typename R, typename Self, typename... A>
+void SetCallOn(Overload& o, std::tuple<Self, A...>*) {
+    using U = std::remove_reference_t<Self>;
+    if constexpr (std::is_lvalue_reference_v<Self> && BoundClass<std::remove_cv_t<U>>) {
+        o.callOn = [](void* target, lua_State* L, void* self) -> int {
+            return InvokeOn<R, U, A...>(L, *static_cast<F*>(target), static_cast<U*>(self), std::index_sequence_for<A...>{});
+        };
+    }
+}
+template <typename F, typename R>
+void SetCallOn(Overload&, std::tuple<>*) {}
+
 template <typename F, typename R, typename... A>
 Overload MakeOverloadFrom(F f, std::tuple<A...>*, R*) {
     Overload o;
     o.arity = static_cast<int>(sizeof...(A));
     o.accepts = [](lua_State* L) { return AcceptsAll<A...>(L, std::index_sequence_for<A...>{}); };
-    o.fn = [f = std::move(f)](lua_State* L) mutable -> int {
-        return InvokeWith<R, A...>(L, f, std::index_sequence_for<A...>{});
+    o.target = std::make_shared<F>(std::move(f));
+    o.call = [](void* target, lua_State* L) -> int {
+        return InvokeWith<R, A...>(L, *static_cast<F*>(target), std::index_sequence_for<A...>{});
     };
+    SetCallOn<F, R>(o, static_cast<std::tuple<A...>*>(nullptr));
     return o;
 }
 

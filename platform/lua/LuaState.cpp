@@ -414,8 +414,9 @@ ClassInfo& LuaState::AddClass(std::type_index type, const std::function<void(Cla
     m_Classes.emplace(type, std::move(info));
     fill(ref);
     if (ref.engine) m_EngineClasses.push_back(&ref);
-    // A new class may be a better match for types already resolved.
+    // A new class may be a better match for types already resolved, and a base of others.
     m_DynamicClass.clear();
+    TouchMembers();
     return ref;
 }
 

@@ -115,6 +115,9 @@ public:
     // Registers (or returns) the class of `type`; `fill` sets it up the first time.
     ClassInfo& AddClass(std::type_index type, const std::function<void(ClassInfo&)>& fill);
     ClassInfo& AddStaticLibrary(std::string name);
+    // Bumped by every registration, so that flattened member tables know they are stale.
+    uint64_t MemberGeneration() const { return m_MemberGeneration; }
+    void TouchMembers() { ++m_MemberGeneration; }
     // Pushes the engine object (nil when null or destroyed); `staticType` is the type
     // the caller holds it as.
     void PushObject(lua_State* L, eng::Object* object, std::type_index staticType);
@@ -162,6 +165,7 @@ private:
     Reader m_Reader;
     bool m_Started = false;
     int m_FullGcCount = 0;
+    uint64_t m_MemberGeneration = 1;
     int m_TracebackRef = LUA_NOREF;
     int m_ObjectCacheRef = LUA_NOREF;
     int m_Int64NewRef = LUA_NOREF;

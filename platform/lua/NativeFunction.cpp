@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/lua/LuaState.h"
+#include "platform/lua/ObjectBox.h"
 
 namespace luab {
 
@@ -40,13 +41,32 @@ std::string ArgumentTypes(lua_State* L) {
     return text;
 }
 
+// `self` of a method as its class, when the value at 1 is a live object of that class or of
+// a registered subclass; else null, and the method checks (and reports) its arguments itself.
+void* MethodSelf(lua_State* L, const ClassInfo& owner) {
+    ObjectBox* box = ObjectBox::At(L, 1);
+    if (!box || box->IsDestroyed()) return nullptr;
+    void* self = box->ptr;
+    for (const ClassInfo* c = box->cls; c; c = c->Base()) {
+        if (c == &owner) return self;
+        if (!c->toBase) return nullptr;
+        self = c->toBase(self);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int NativeFunction::Invoke(lua_State* L) const {
-    if (m_Overloads.size() == 1) return m_Overloads.front().fn(L);
+    if (m_Overloads.size() == 1) {
+        const Overload& o = m_Overloads.front();
+        if (o.owner && o.callOn)
+            if (void* self = MethodSelf(L, *o.owner)) return o.callOn(o.target.get(), L, self);
+        return o.Run(L);
+    }
     int n = lua_gettop(L);
     for (const Overload& o : m_Overloads)
-        if (o.arity == n && o.accepts(L)) return o.fn(L);
+        if (o.arity == n && o.accepts(L)) return o.Run(L);
     std::string types = ArgumentTypes(L);
     return luaL_error(L, "no overload of '%s' takes (%s)", m_Name.c_str(), types.c_str());
 }

@@ -3,19 +3,31 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace luab {
 
+struct ClassInfo;
+
 using NativeFn = std::function<int(lua_State*)>;
 
 // One signature of a registered function: how many arguments it takes and whether the
-// arguments on the stack fit it.
+// arguments on the stack fit it. Typed bindings run through a plain function pointer over
+// their callable (`call` and `target`); hand-written ones through `fn`.
 struct Overload {
     int arity = 0;
     bool (*accepts)(lua_State*) = nullptr;
+    int (*call)(void* target, lua_State* L) = nullptr;
+    // The same with `self` (the first parameter) already checked, the rest read from index 2.
+    int (*callOn)(void* target, lua_State* L, void* self) = nullptr;
+    std::shared_ptr<void> target;
     NativeFn fn;
+    // A method or property accessor: the class it belongs to, which `self` is converted to.
+    const ClassInfo* owner = nullptr;
+
+    int Run(lua_State* L) const { return call ? call(target.get(), L) : fn(L); }
 };
 
 // A registered C++ function as scripts call it: a closure over a userdata holding this.

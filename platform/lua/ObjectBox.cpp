@@ -1,16 +1,17 @@
 #include "platform/lua/ObjectBox.h"
 
+#include <cstring>
+
 namespace luab {
 
-ObjectBox* ObjectBox::At(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(ObjectBox)) return nullptr;
-    if (!lua_getmetatable(L, index)) return nullptr;
-    // Every class metatable carries its ClassInfo at key 0; the box must agree with it.
-    lua_rawgeti(L, -1, 0);
-    auto* cls = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
-    lua_pop(L, 2);
-    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
-    return cls && box->cls == cls ? box : nullptr;
+const char ObjectBox::kTag = 0;
+
+void ObjectBox::Collect(lua_State* L, int index) {
+    ObjectBox* box = At(L, index);
+    if (!box) return;
+    box->~ObjectBox();
+    // A value resurrected by another finaliser then reads as not ours instead of a dead box.
+    std::memset(static_cast<void*>(box), 0, sizeof(ObjectBox));
 }
 
 void* ObjectBox::As(std::type_index target) const {

@@ -9,6 +9,9 @@ namespace luab {
 // The payload of every userdata the binding makes: an engine object held weakly, or a plain
 // object owned until the userdata is collected.
 struct ObjectBox {
+    // Marks the memory as a live box, so telling ours from other userdata needs no
+    // metatable lookup; cleared when the box is collected.
+    const void* tag = &kTag;
     void* ptr = nullptr;  // the object as `cls`'s C++ type
     const ClassInfo* cls = nullptr;
     eng::Ref<eng::Object> ref;    // engine objects
@@ -17,10 +20,19 @@ struct ObjectBox {
     bool IsDestroyed() const { return cls->engine && ref.IsNull(); }
 
     // The box at `index`, or null when that value is not one of ours.
-    static ObjectBox* At(lua_State* L, int index);
+    static ObjectBox* At(lua_State* L, int index) {
+        auto* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
+        // A light userdata has no length, so `box` is only read when it is a full one of our size.
+        return box && lua_objlen(L, index) == sizeof(ObjectBox) && box->tag == &kTag ? box : nullptr;
+    }
+    // Runs the destructor of the box at `index` (its __gc) and clears the tag.
+    static void Collect(lua_State* L, int index);
     // Pointer to the object as `target`, or null when the object is destroyed or not of
     // that class.
     void* As(std::type_index target) const;
+
+private:
+    static const char kTag;
 };
 
 }  // namespace luab

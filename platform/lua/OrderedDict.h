@@ -11,7 +11,8 @@ namespace luab {
 
 // Host maps reach scripts as "OrderedDict" userdata sharing the map (live): Get,
 // ContainsKey, Keys (a 1-based table), Pairs (for k, v in d:Pairs()) and count, all in
-// insertion order. Keys compare by value, Vector2 keys included. Push a copy for a snapshot.
+// insertion order, and d[key] for a key that names no member. Keys compare by value,
+// Vector2 keys included. Push a copy for a snapshot.
 template <typename K, typename V, typename H>
 struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
     using Map = base::OrderedMap<K, V, H>;
@@ -36,7 +37,17 @@ struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
             .RawFunction("Pairs", &Pairs)
             .Property("count", [](Map& m) { return static_cast<double>(m.size()); })
             .EndClass();
-        return *state.FindClass(typeid(Map));
+        const ClassInfo& cls = *state.FindClass(typeid(Map));
+        // The members' __index goes first; Index falls back to the entries.
+        lua_rawgeti(L, LUA_REGISTRYINDEX, cls.metatable);
+        lua_getfield(L, -1, "__index");
+        lua_pushcclosure(L, &Index, 1);
+        lua_setfield(L, -2, "__index");
+        // Lua 5.1 has no __pairs; the base scripts' pairs honours it, so pairs(d) walks in order.
+        lua_pushcfunction(L, &Pairs);
+        lua_setfield(L, -2, "__pairs");
+        lua_pop(L, 1);
+        return cls;
     }
 
     static void Push(lua_State* L, const Ptr& map) {
@@ -58,6 +69,25 @@ struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
     static std::string Name(lua_State*) { return "OrderedDict"; }
 
 private:
+    static int Index(lua_State* L) {
+        lua_settop(L, 2);
+        if (lua_type(L, 2) == LUA_TSTRING) {
+            lua_pushvalue(L, lua_upvalueindex(1));
+            lua_pushvalue(L, 1);
+            lua_pushvalue(L, 2);
+            lua_call(L, 2, 1);
+            if (!lua_isnil(L, -1)) return 1;
+            lua_pop(L, 1);
+        }
+        return Protect(L, [](lua_State* s) {
+            Ptr map = To(s, 1);
+            const V* v = map && Convert<K>::Is(s, 2) ? map->find(Convert<K>::To(s, 2)) : nullptr;
+            if (!v) return 0;
+            luab::Push(s, *v);
+            return 1;
+        });
+    }
+
     // An iterator closure over the map and a position; it ends early if the map shrinks.
     static int Pairs(lua_State* L) {
         Ptr map = Check<Ptr>(L, 1);

@@ -1,6 +1,8 @@
 #include "platform/lua/Registrar.h"
 
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/base/Format.h"
 #include "platform/lua/ObjectBox.h"
@@ -9,26 +11,79 @@ namespace luab {
 
 namespace {
 
-const ClassInfo* UpvalueClass(lua_State* L) {
-    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
-}
+ClassInfo* UpvalueClass(lua_State* L) { return static_cast<ClassInfo*>(lua_touserdata(L, lua_upvalueindex(1))); }
 
-// Calls the property accessor stored under the key at index 2 of `ref`'s table, if any.
-// Leaves the stack untouched and returns false when there is none.
-bool FindAccessor(lua_State* L, int ref, NativeFunction*& fn) {
+// The accessor stored under the key at index 2 in `ref`'s table, or null. Leaves the stack
+// untouched.
+const Overload* FindAccessor(lua_State* L, int ref) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
     lua_pushvalue(L, 2);
     lua_rawget(L, -2);
-    fn = lua_type(L, -1) == LUA_TUSERDATA ? static_cast<NativeFunction*>(lua_touserdata(L, -1)) : nullptr;
+    auto* fn = lua_type(L, -1) == LUA_TLIGHTUSERDATA ? static_cast<const Overload*>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, 2);
-    return fn != nullptr;
+    return fn;
 }
 
 bool HasGetter(lua_State* L, const ClassInfo* cls, bool isStatic) {
-    NativeFunction* fn = nullptr;
     for (const ClassInfo* c = cls; c; c = c->Base())
-        if (FindAccessor(L, isStatic ? c->staticGetters : c->getters, fn)) return true;
+        if (FindAccessor(L, isStatic ? c->staticGetters : c->getters)) return true;
     return false;
+}
+
+// Copies every key of the registry table `ref` into the table at `into`, each with its own
+// value, or with the source table itself when `asOwner`.
+void CopyKeys(lua_State* L, int ref, int into, bool asOwner) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    int from = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, from)) {
+        if (asOwner) {
+            lua_pop(L, 1);
+            lua_pushvalue(L, from);
+        }
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, into);
+    }
+    lua_pop(L, 1);
+}
+
+// Fills the flattened tables of `cls` in lookup order: the class table, its getters, then the
+// base's, the first hit winning. Written base first so that nearer entries overwrite.
+// Entries are only added or replaced: one whose name later leaves its class table fails its
+// probe and falls back to the full walk.
+void BuildMembers(lua_State* L, ClassInfo& cls) {
+    std::vector<const ClassInfo*> chain;
+    for (const ClassInfo* c = &cls; c; c = c->Base()) chain.push_back(c);
+    int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.members);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.memberSetters);
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+        CopyKeys(L, (*c)->getters, top + 1, false);
+        CopyKeys(L, (*c)->table, top + 1, true);
+        CopyKeys(L, (*c)->setters, top + 2, false);
+    }
+    lua_settop(L, top);
+    cls.membersGeneration = cls.state->MemberGeneration();
+}
+
+// The box at 1 when it is a live object of the class whose metamethod runs, with the
+// flattened tables up to date; else null (the full walk then decides, and raises).
+ObjectBox* FastSelf(lua_State* L, ClassInfo* cls) {
+    ObjectBox* box = ObjectBox::At(L, 1);
+    if (!box || box->cls != cls || box->IsDestroyed()) return nullptr;
+    if (cls->membersGeneration != cls->state->MemberGeneration()) BuildMembers(L, *cls);
+    return box;
+}
+
+// Runs a property accessor on the live, checked object in `box` (at index 1), its
+// argument, if any, at index 2.
+int RunAccessor(lua_State* L, const ObjectBox& box, const Overload& accessor) {
+    if (!accessor.callOn) return accessor.Run(L);
+    // The flattened tables come from this chain, so it reaches the accessor's class.
+    void* self = box.ptr;
+    for (const ClassInfo* c = box.cls; c != accessor.owner; c = c->Base()) self = c->toBase(self);
+    return accessor.callOn(accessor.target.get(), L, self);
 }
 
 ObjectBox& SelfBox(lua_State* L, const char* key) {
@@ -39,35 +94,66 @@ ObjectBox& SelfBox(lua_State* L, const char* key) {
 }
 
 // Methods and constants of the class table, then getters, then the base, looked up now.
+int WalkIndex(lua_State* L) {
+    const char* key = lua_tostring(L, 2);
+    ObjectBox& box = SelfBox(L, key ? key : "?");
+    for (const ClassInfo* c = box.cls; c; c = c->Base()) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, c->table);
+        lua_pushvalue(L, 2);
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1)) return 1;
+        lua_pop(L, 2);
+        if (const Overload* getter = FindAccessor(L, c->getters)) {
+            lua_settop(L, 1);
+            return getter->Run(L);
+        }
+    }
+    return 0;
+}
+
+// Upvalues: the class, its flattened `members`.
 int InstanceIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
-        const char* key = lua_tostring(s, 2);
-        ObjectBox& box = SelfBox(s, key ? key : "?");
-        for (const ClassInfo* c = box.cls; c; c = c->Base()) {
-            lua_rawgeti(s, LUA_REGISTRYINDEX, c->table);
+        if (ObjectBox* box = FastSelf(s, UpvalueClass(s))) {
             lua_pushvalue(s, 2);
-            lua_rawget(s, -2);
-            if (!lua_isnil(s, -1)) return 1;
-            lua_pop(s, 2);
-            NativeFunction* getter = nullptr;
-            if (FindAccessor(s, c->getters, getter)) {
+            lua_rawget(s, lua_upvalueindex(2));
+            int kind = lua_type(s, -1);
+            if (kind == LUA_TLIGHTUSERDATA) {
+                auto* getter = static_cast<const Overload*>(lua_touserdata(s, -1));
                 lua_settop(s, 1);
-                return getter->Invoke(s);
+                return RunAccessor(s, *box, *getter);
             }
+            if (kind == LUA_TTABLE) {
+                lua_pushvalue(s, 2);
+                lua_rawget(s, -2);
+                if (!lua_isnil(s, -1)) return 1;
+            }
+            lua_settop(s, 2);
         }
-        return 0;
+        return WalkIndex(s);
     });
 }
 
+// Upvalues: the class, its flattened `memberSetters`.
 int InstanceNewIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
+        if (ObjectBox* box = FastSelf(s, UpvalueClass(s))) {
+            lua_pushvalue(s, 2);
+            lua_rawget(s, lua_upvalueindex(2));
+            auto* setter = static_cast<const Overload*>(lua_touserdata(s, -1));
+            lua_pop(s, 1);
+            if (setter) {
+                lua_remove(s, 2);
+                RunAccessor(s, *box, *setter);
+                return 0;
+            }
+        }
         const char* key = lua_tostring(s, 2);
         ObjectBox& box = SelfBox(s, key ? key : "?");
         for (const ClassInfo* c = box.cls; c; c = c->Base()) {
-            NativeFunction* setter = nullptr;
-            if (FindAccessor(s, c->setters, setter)) {
+            if (const Overload* setter = FindAccessor(s, c->setters)) {
                 lua_remove(s, 2);
-                setter->Invoke(s);
+                setter->Run(s);
                 return 0;
             }
         }
@@ -103,7 +189,7 @@ int EngineEquals(lua_State* L) {
 }
 
 int CollectBox(lua_State* L) {
-    if (ObjectBox* box = ObjectBox::At(L, 1)) box->~ObjectBox();
+    ObjectBox::Collect(L, 1);
     return 0;
 }
 
@@ -119,10 +205,9 @@ int ClassIndex(lua_State* L) {
                 if (!lua_isnil(s, -1)) return 1;
                 lua_pop(s, 2);
             }
-            NativeFunction* getter = nullptr;
-            if (FindAccessor(s, c->staticGetters, getter)) {
+            if (const Overload* getter = FindAccessor(s, c->staticGetters)) {
                 lua_settop(s, 0);
-                return getter->Invoke(s);
+                return getter->Run(s);
             }
         }
         return 0;
@@ -131,20 +216,21 @@ int ClassIndex(lua_State* L) {
 
 int ClassNewIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
-        const ClassInfo* cls = UpvalueClass(s);
+        ClassInfo* cls = UpvalueClass(s);
         const char* key = lua_tostring(s, 2);
         for (const ClassInfo* c = cls; c; c = c->Base()) {
-            NativeFunction* setter = nullptr;
-            if (FindAccessor(s, c->staticSetters, setter)) {
+            if (const Overload* setter = FindAccessor(s, c->staticSetters)) {
                 lua_remove(s, 1);
                 lua_remove(s, 1);
-                setter->Invoke(s);
+                setter->Run(s);
                 return 0;
             }
         }
         if (HasGetter(s, cls, true))
             return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", cls->name.c_str());
         lua_rawset(s, 1);
+        // A new member of a class table that instances see (a library has no instances).
+        if (!cls->staticLibrary) cls->state->TouchMembers();
         return 0;
     });
 }
@@ -159,10 +245,11 @@ int IntToEnum(lua_State* L) {
     return 1;
 }
 
-void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue) {
+void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue, int tableRef = LUA_NOREF) {
     if (upvalue) {
         lua_pushlightuserdata(L, const_cast<ClassInfo*>(upvalue));
-        lua_pushcclosure(L, fn, 1);
+        if (tableRef != LUA_NOREF) lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef);
+        lua_pushcclosure(L, fn, tableRef != LUA_NOREF ? 2 : 1);
     } else {
         lua_pushcfunction(L, fn);
     }
@@ -213,6 +300,7 @@ void Registrar::PushSubtable(std::string_view name) {
     lua_pushlstring(m_L, name.data(), name.size());
     lua_pushvalue(m_L, -2);
     lua_rawset(m_L, parent);
+    m_State.TouchMembers();
 }
 
 Registrar& Registrar::BeginModule(std::string_view name) {
@@ -239,6 +327,7 @@ void Registrar::MakeClassTables(ClassInfo& info) {
     lua_setmetatable(m_L, -2);
     lua_pushvalue(m_L, -1);
     info.table = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    m_State.TouchMembers();
 }
 
 ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, bool place,
@@ -257,11 +346,13 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
         else
             lua_newtable(m_L);
         MakeClassTables(info);
+        info.members = NewRef(m_L);
+        info.memberSetters = NewRef(m_L);
         lua_createtable(m_L, 0, 6);
         lua_pushlightuserdata(m_L, &info);
         lua_rawseti(m_L, -2, 0);
-        SetFunction(m_L, "__index", InstanceIndex, &info);
-        SetFunction(m_L, "__newindex", InstanceNewIndex, &info);
+        SetFunction(m_L, "__index", InstanceIndex, &info, info.members);
+        SetFunction(m_L, "__newindex", InstanceNewIndex, &info, info.memberSetters);
         SetFunction(m_L, "__tostring", InstanceToString, nullptr);
         SetFunction(m_L, "__gc", CollectBox, nullptr);
         if (info.engine) SetFunction(m_L, "__eq", EngineEquals, nullptr);
@@ -273,6 +364,7 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
             lua_pushlstring(m_L, name.data(), name.size());
             lua_pushvalue(m_L, -2);
             lua_rawset(m_L, CurrentTable());
+            m_State.TouchMembers();
         }
     }
     PushFrame(FrameKind::Class, info.name, &info);
@@ -310,6 +402,7 @@ Registrar& Registrar::BeginEnum(std::string_view name) {
     lua_setmetatable(m_L, -3);
     lua_pushcfunction(m_L, IntToEnum);
     lua_setfield(m_L, -2, "IntToEnum");
+    m_State.TouchMembers();
     PushFrame(FrameKind::Enum, std::move(path), nullptr, 2);
     return *this;
 }
@@ -331,6 +424,7 @@ void Registrar::AddOverloads(int tableIndex, std::string_view name, std::vector<
     lua_rawget(m_L, tableIndex);
     NativeFunction* existing = lua_isnil(m_L, -1) ? nullptr : NativeFunction::From(m_L, -1);
     lua_pop(m_L, 1);
+    m_State.TouchMembers();
     if (existing) {
         for (Overload& o : overloads) existing->Add(std::move(o));
         return;
@@ -342,19 +436,21 @@ void Registrar::AddOverloads(int tableIndex, std::string_view name, std::vector<
     lua_rawset(m_L, tableIndex);
 }
 
-void Registrar::AddProperty(int gettersRef, int settersRef, std::string_view name, std::optional<Overload> getter,
+void Registrar::AddProperty(ClassInfo& cls, bool isStatic, std::string_view name, std::optional<Overload> getter,
                             std::optional<Overload> setter) {
-    std::pair<int, std::optional<Overload>*> parts[] = {{gettersRef, &getter}, {settersRef, &setter}};
+    std::pair<int, std::optional<Overload>*> parts[] = {{isStatic ? cls.staticGetters : cls.getters, &getter},
+                                                        {isStatic ? cls.staticSetters : cls.setters, &setter}};
     for (auto& [ref, accessor] : parts) {
         if (!*accessor) continue;
+        cls.accessors.push_back(std::make_unique<Overload>(std::move(**accessor)));
+        cls.accessors.back()->owner = &cls;
         lua_rawgeti(m_L, LUA_REGISTRYINDEX, ref);
         lua_pushlstring(m_L, name.data(), name.size());
-        NativeFunction fn(PathOf(name));
-        fn.Add(std::move(**accessor));
-        NativeFunction::PushUserdata(m_L, std::move(fn));
+        lua_pushlightuserdata(m_L, cls.accessors.back().get());
         lua_rawset(m_L, -3);
         lua_pop(m_L, 1);
     }
+    m_State.TouchMembers();
 }
 
 void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::optional<Overload> setter) {
@@ -364,7 +460,7 @@ void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::o
                             base::Format("Registration: variable {0} outside a class or library", PathOf(name)));
         return;
     }
-    AddProperty(cls->staticGetters, cls->staticSetters, name, std::move(getter), std::move(setter));
+    AddProperty(*cls, true, name, std::move(getter), std::move(setter));
 }
 
 Registrar& Registrar::AddPreload(const std::string& dottedName, std::type_index type,

@@ -78,6 +78,7 @@ public:
         lua_pushlstring(m_L, name.data(), name.size());
         Push(m_L, value);
         lua_rawset(m_L, CurrentTable());
+        m_State.TouchMembers();
         return *this;
     }
     // A function that makes a D from (fn | nil [, table]).
@@ -99,7 +100,7 @@ public:
     int CurrentTable() const { return m_Frames.back().table; }
     std::string PathOf(std::string_view name) const;
     void AddOverloads(int tableIndex, std::string_view name, std::vector<Overload> overloads);
-    void AddProperty(int gettersRef, int settersRef, std::string_view name, std::optional<Overload> getter,
+    void AddProperty(ClassInfo& cls, bool isStatic, std::string_view name, std::optional<Overload> getter,
                      std::optional<Overload> setter);
     ClassInfo& OpenClass(std::type_index type, std::string_view name, bool place, const std::function<void(ClassInfo&)>& fill);
     void CloseClass();

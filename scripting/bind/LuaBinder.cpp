@@ -2,16 +2,31 @@
 
 #include <any>
 #include <chrono>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "hexmap/RandomMap.h"
+#include "hexmap/RandomMapConfig.h"
+#include "hexmap/RandomMapCreate.h"
 #include "hexmap/RandomMapEnums.h"
 #include "hexmap/RandomMapGrid.h"
 #include "net/ByteArray.h"
+#include "net/HttpNetwork.h"
+#include "net/WsNetwork.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameError.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
@@ -27,6 +42,7 @@
 #include "platform/framework/EventModule.h"
 #include "platform/framework/FsmModule.h"
 #include "platform/framework/LocalizationModule.h"
+#include "platform/framework/Log.h"
 #include "platform/framework/ModuleComponent.h"
 #include "platform/framework/NetworkModule.h"
 #include "platform/framework/ObjectPoolModule.h"
@@ -38,7 +54,10 @@
 #include "platform/framework/UIModule.h"
 #include "platform/framework/WebRequestModule.h"
 #include "platform/lua/Convert.h"
+#include "platform/lua/Delegate.h"
 #include "platform/lua/LuaState.h"
+#include "platform/lua/ObjectBox.h"
+#include "platform/lua/OrderedDict.h"
 #include "platform/lua/Registrar.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaExtension.h"
@@ -322,6 +341,67 @@ void BindConstant(Registrar& r) {
     r.EndModule();
 }
 
+// The configuration table's values as text, as the map reads them: a text as it is, a
+// number written out (whole numbers without a fraction); an absent key stays absent.
+RandomMapConfig::Table MapConfigTable(const luab::LuaTable& table) {
+    static constexpr const char* kKeys[] = {"MapSize", "Boss", "jingying", "jjRandom", "guai", "evens", "evenRandom",
+                                            "CardsGroup", "treaId", "speId", "CanmoveId", "NomoveId"};
+    RandomMapConfig::Table config;
+    for (const char* key : kKeys) {
+        if (auto text = table.Get<std::string>(key)) {
+            config.emplace(key, *text);
+        } else if (auto number = table.Get<double>(key)) {
+            char digits[40];
+            if (std::trunc(*number) == *number && std::fabs(*number) < 1e18)
+                std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(*number));
+            else
+                std::snprintf(digits, sizeof digits, "%.17g", *number);
+            config.emplace(key, digits);
+        } else if (table.Get<LuaRef>(key)->IsValid()) {
+            std::string error = base::Format("[LoadConfig] >> \"{0}\" is neither text nor a number", key);
+            fw::Log::Error(error);
+            throw std::runtime_error(error);
+        }
+    }
+    return config;
+}
+
+// CreateMap for scripts: a refusal is logged and raised, and leaves the previous map.
+std::shared_ptr<RandomMap::GridMap> CreateMapForScript(RandomMap* map, const LuaRef& table) {
+    auto refuse = [](const std::string& error) {
+        fw::Log::Error(error);
+        throw std::runtime_error(error);
+    };
+    if (map == nullptr) refuse("[CreateMap] >> no RandomMap");
+    if (table.IsValid() && table.Type() != LUA_TTABLE) refuse("[CreateMap] >> the configuration is not a table");
+    std::optional<RandomMapConfig::Table> config;
+    if (table.IsValid()) config = MapConfigTable(luab::LuaTable(table));
+    std::string error;
+    if (!map->CreateMapFromTable(config ? &*config : nullptr, std::nullopt, error)) throw std::runtime_error(error);
+    return map->GetCurMap();
+}
+
+void BindRandomMapComponents(Registrar& r) {
+    r.BeginClass<RandomMap, eng::ScriptComponent>("RandomMap")
+        .Method("CreateMap", [](RandomMap& m, LuaRef config) { return CreateMapForScript(&m, config); })
+        .Method("GetPlayerCurPos", &RandomMap::GetPlayerCurPos)
+        .Method("GetCurMap", [](RandomMap& m) { return m.GetCurMap(); })
+        .Method("GetRandomMapGrid", &RandomMap::GetRandomMapGrid)
+        .Field("LayerPrefab0", &RandomMap::LayerPrefab0)
+        .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
+        .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
+        .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
+        .Field("GRID_X_WIDTH", &RandomMap::GRID_X_WIDTH)
+        .Field("GRID_Z_HEIGHT", &RandomMap::GRID_Z_HEIGHT)
+        .EndClass();
+    r.BeginClass<RandomMapCreate, eng::ScriptComponent>("RandomMapCreate")
+        .Method("CreateMap",
+                [](RandomMapCreate& c, LuaRef config) { return CreateMapForScript(c.map.Get(), config); })
+        .Field("map", &RandomMapCreate::map)
+        .EndClass();
+}
+
+// Module "RandomMap" adds to the class table of the same name.
 void BindRandomMap(Registrar& r) {
     r.BeginModule("RandomMap");
     r.BeginClass<RandomMapGrid>("RandomMapGrid")
@@ -377,6 +457,7 @@ void BindGameMainRuntime(Registrar& r) {
     BindLuaExtension(r);
     BindAssetUtility(r);
     BindBaseUtility(r);
+    BindRandomMapComponents(r);
     BindConstant(r);
     BindRandomMap(r);
     r.EndModule().EndModule();
@@ -416,17 +497,240 @@ void BindFramework(Registrar& r) {
 
 // ---- Networks ----
 
+// A plain object that scripts see as one userdata: while it lives, every push of the same
+// object gives the same userdata (a handler's sender is the object the script made).
+template <typename T>
+struct Shared {
+    std::shared_ptr<T> object;
+};
+
+// The registry's table of userdata by object address. Its values are weak, and Lua clears a
+// userdata from it before collecting it, so an entry never outlives its object.
+char g_SharedUserdataKey;
+
+void PushSharedUserdataTable(lua_State* L) {
+    lua_pushlightuserdata(L, &g_SharedUserdataKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushlightuserdata(L, &g_SharedUserdataKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+template <typename T>
+void PushShared(lua_State* L, const std::shared_ptr<T>& object) {
+    luab::LuaState& state = luab::LuaState::From(L);
+    const luab::ClassInfo* cls = state.FindClass(typeid(T));
+    if (!object || !cls) {
+        lua_pushnil(L);
+        return;
+    }
+    PushSharedUserdataTable(L);
+    lua_pushlightuserdata(L, object.get());
+    lua_rawget(L, -2);
+    const luab::ObjectBox* box = luab::ObjectBox::At(L, -1);
+    if (!box || box->ptr != object.get() || box->cls != cls) {
+        lua_pop(L, 1);
+        state.PushPlain(L, object, object.get(), *cls);
+        lua_pushlightuserdata(L, object.get());
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_remove(L, -2);
+}
+
+// A whole number that fits T exactly: a script number with a fraction, or out of T's range,
+// is a script error instead of being truncated or wrapped into a message field. 64-bit
+// values beyond 2^53 cross as int64 cdata, which holds them exactly.
+template <std::integral T>
+struct Whole {
+    T value;
+};
+
+}  // namespace
+}  // namespace GameMain::Runtime
+
+namespace luab {
+
+template <typename T>
+struct Convert<GameMain::Runtime::Shared<T>> {
+    using S = GameMain::Runtime::Shared<T>;
+    static void Push(lua_State* L, const S& v) { GameMain::Runtime::PushShared(L, v.object); }
+    static bool Is(lua_State* L, int i) { return Convert<std::shared_ptr<T>>::Is(L, i); }
+    static S To(lua_State* L, int i) { return {Convert<std::shared_ptr<T>>::To(L, i)}; }
+    static std::string Name(lua_State* L) { return ClassName<T>(L); }
+};
+
+template <std::integral T>
+struct Convert<GameMain::Runtime::Whole<T>> {
+    using W = GameMain::Runtime::Whole<T>;
+    static constexpr bool kWide = sizeof(T) == 8;
+    static void Push(lua_State* L, const W& v) {
+        constexpr T kExact = kWide ? T(1) << 53 : std::numeric_limits<T>::max();
+        if (v.value <= kExact && (std::is_unsigned_v<T> || v.value >= -kExact)) {
+            lua_pushnumber(L, static_cast<double>(v.value));
+        } else if (!LuaState::From(L).PushInt64(L, static_cast<uint64_t>(v.value), std::is_unsigned_v<T>)) {
+            luaL_error(L, "a 64-bit value beyond 2^53 needs the int64 helpers, which are not loaded");
+        }
+    }
+    static bool Is(lua_State* L, int i) {
+        if (lua_type(L, i) == LUA_TNUMBER) {
+            const double d = lua_tonumber(L, i);
+            // The upper bound of a 64-bit type is 2^63 or 2^64 as a double, itself out of range.
+            const double max = static_cast<double>(std::numeric_limits<T>::max());
+            return d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                   (kWide ? d < max : d <= max);
+        }
+        uint64_t bits = 0;
+        return kWide && lua_type(L, i) == 10 /* cdata */ && LuaState::From(L).ToInt64Bits(L, i, bits);
+    }
+    static W To(lua_State* L, int i) {
+        if (lua_type(L, i) == LUA_TNUMBER) return {static_cast<T>(lua_tonumber(L, i))};
+        uint64_t bits = 0;
+        LuaState::From(L).ToInt64Bits(L, i, bits);
+        return {static_cast<T>(bits)};
+    }
+    static std::string Name(lua_State*) {
+        if constexpr (kWide) return std::is_signed_v<T> ? "whole int64" : "whole uint64";
+        return base::Format("whole number in {0}..{1}", static_cast<int64_t>(std::numeric_limits<T>::min()),
+                            static_cast<int64_t>(std::numeric_limits<T>::max()));
+    }
+};
+
+}  // namespace luab
+
+namespace GameMain::Runtime {
+namespace {
+
+template <typename T>
+using EventDelegate = luab::Delegate<Shared<T>, int, std::string>;
+using PacketDelegate = luab::Delegate<std::vector<uint8_t>>;
+
+// What a handler field holds when a script set it: the script's delegate, the sender being
+// the object's own userdata. Once the script state has closed nothing is called (an HTTP
+// request may outlive it). Handlers run on the main thread (WsNetwork's in UpdateNetwork,
+// HttpNetwork's in the main-thread queue's drain), so the references they hold go back
+// through the state's release queue.
+template <typename T>
+struct ScriptEventHandler {
+    EventDelegate<T> script;
+    std::shared_ptr<luab::StateLife> life;
+    void operator()(T& sender, int result, const std::string& msg) const {
+        if (life->L) script(Shared<T>{sender.weak_from_this().lock()}, result, msg);
+    }
+};
+
+struct ScriptPacketHandler {
+    PacketDelegate script;
+    std::shared_ptr<luab::StateLife> life;
+    void operator()(const std::vector<uint8_t>& packet) const {
+        if (life->L) script(packet);
+    }
+};
+
+// A script function, a delegate, or nil (no handler).
+template <typename Handler, typename Fn>
+Fn HandlerFrom(const LuaRef& value, std::string_view field) {
+    if (!value.IsValid()) return Fn();
+    auto script = value.As<decltype(Handler::script)>();
+    if (!script) throw eng::GameError(base::Format("{0} takes a function, a delegate or nil", field));
+    if (script->Empty()) return Fn();
+    return Handler{std::move(*script), value.State()->Life()};
+}
+
+// Only scripts set these fields; anything else reads as an empty delegate.
+template <typename Handler, typename Fn>
+auto DelegateOf(const Fn& handler) {
+    const Handler* h = handler.template target<Handler>();
+    return h ? h->script : decltype(Handler::script)();
+}
+
+std::span<const uint8_t> BytesOf(std::string_view s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+void BindWsNetwork(Registrar& r) {
+    using Networks::WsNetwork;
+    using Fn = WsNetwork::EventHandler;
+    using H = ScriptEventHandler<WsNetwork>;
+    r.BeginClass<WsNetwork>("WsNetwork")
+        .StaticFunction("New", [](std::string_view address) { return Shared<WsNetwork>{std::make_shared<WsNetwork>(address)}; })
+        .Method("Connect", &WsNetwork::Connect)
+        .Method("Close", &WsNetwork::Close)
+        // The handlers go too: they usually reach the object again (a cycle through the
+        // registry that would keep both alive), and none of them runs after Dispose.
+        .Method("Dispose",
+                [](WsNetwork& w) {
+                    w.Dispose();
+                    w.SetOnConnect({});
+                    w.SetOnClosed({});
+                    w.SetOnError({});
+                    w.SetReceivePkgHandle({});
+                })
+        .Method("SendMessage", [](WsNetwork& w, std::string_view msgObj) { w.SendMessage(BytesOf(msgObj)); })
+        .Method("UpdateNetwork", &WsNetwork::UpdateNetwork)
+        .Property("OnConnect", [](WsNetwork& w) { return DelegateOf<H>(w.OnConnect()); },
+                  [](WsNetwork& w, LuaRef v) { w.SetOnConnect(HandlerFrom<H, Fn>(v, "OnConnect")); })
+        .Property("OnClosed", [](WsNetwork& w) { return DelegateOf<H>(w.OnClosed()); },
+                  [](WsNetwork& w, LuaRef v) { w.SetOnClosed(HandlerFrom<H, Fn>(v, "OnClosed")); })
+        .Property("OnError", [](WsNetwork& w) { return DelegateOf<H>(w.OnError()); },
+                  [](WsNetwork& w, LuaRef v) { w.SetOnError(HandlerFrom<H, Fn>(v, "OnError")); })
+        .Property("ReceivePkgHandle", [](WsNetwork& w) { return DelegateOf<ScriptPacketHandler>(w.ReceivePkgHandle()); },
+                  [](WsNetwork& w, LuaRef v) {
+                      w.SetReceivePkgHandle(HandlerFrom<ScriptPacketHandler, WsNetwork::PacketHandler>(v, "ReceivePkgHandle"));
+                  })
+        .Property("State", &WsNetwork::State)
+        .Property("isConnected", &WsNetwork::isConnected)
+        .Property("StartPingThread", &WsNetwork::StartPingThread)
+        .Property("PingFrequency", &WsNetwork::PingFrequency)
+        .Property("CloseAfterNoMesssage", &WsNetwork::CloseAfterNoMesssage)
+        .Property("Latency", &WsNetwork::Latency)
+        .EndClass();
+}
+
+void BindHttpNetwork(Registrar& r) {
+    using Networks::HttpNetwork;
+    using Fn = HttpNetwork::Handler;
+    using H = ScriptEventHandler<HttpNetwork>;
+    r.BeginClass<HttpNetwork>("HttpNetwork")
+        .StaticFunction("New", [](std::string_view address) { return Shared<HttpNetwork>{std::make_shared<HttpNetwork>(address)}; })
+        .Method("AddHttpField", &HttpNetwork::AddHttpField)
+        .Method("SendMessage", &HttpNetwork::SendMessage)
+        // As for WsNetwork: the handlers go with the request.
+        .Method("Dispose",
+                [](HttpNetwork& h) {
+                    h.Dispose();
+                    h.OnConnect = nullptr;
+                    h.OnError = nullptr;
+                })
+        .Property("OnConnect", [](HttpNetwork& h) { return DelegateOf<H>(h.OnConnect); },
+                  [](HttpNetwork& h, LuaRef v) { h.OnConnect = HandlerFrom<H, Fn>(v, "OnConnect"); })
+        .Property("OnError", [](HttpNetwork& h) { return DelegateOf<H>(h.OnError); },
+                  [](HttpNetwork& h, LuaRef v) { h.OnError = HandlerFrom<H, Fn>(v, "OnError"); })
+        .EndClass();
+}
+
 void BindByteArray(Registrar& r) {
     using Networks::Utils::ByteArray;
     auto shared = [](ByteArray value) { return std::make_shared<ByteArray>(std::move(value)); };
-    auto bytes = [](const std::string& s) {
-        return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size());
-    };
+    using I8 = Whole<uint8_t>;
+    using I16 = Whole<int16_t>;
+    using U16 = Whole<uint16_t>;
+    using I32 = Whole<int32_t>;
+    using U32 = Whole<uint32_t>;
+    using I64 = Whole<int64_t>;
+    using U64 = Whole<uint64_t>;
     r.BeginClass<ByteArray>("ByteArray")
         .Constructor<>()
         .Method("Clear", &ByteArray::Clear)
         .Method("Clone", [shared](ByteArray& b) { return shared(b.Clone()); })
-        .Method("resetBuff", [bytes](ByteArray& b, std::string buff) { b.resetBuff(bytes(buff)); })
+        .Method("resetBuff", [](ByteArray& b, std::string_view buff) { b.resetBuff(BytesOf(buff)); })
         .Method("ReadBool", &ByteArray::ReadBool)
         .Method("ReadByte", &ByteArray::ReadByte)
         .Method("ReadUShort", &ByteArray::ReadUShort)
@@ -435,30 +739,30 @@ void BindByteArray(Registrar& r) {
         .Method("ReadShort", &ByteArray::ReadShort)
         .Method("ReadInt", &ByteArray::ReadInt)
         .Method("ReadUInt", &ByteArray::ReadUInt)
-        .Method("ReadLong", &ByteArray::ReadLong)
-        .Method("ReadULong", &ByteArray::ReadULong)
+        .Method("ReadLong", [](ByteArray& b) { return I64{b.ReadLong()}; })
+        .Method("ReadULong", [](ByteArray& b) { return U64{b.ReadULong()}; })
         .Method("ReadFloat", &ByteArray::ReadFloat)
         .Method("ReadUTFString", [](ByteArray& b) { return b.ReadUTFString(); },
-                [](ByteArray& b, int32_t length) { return b.ReadUTFString(length); })
+                [](ByteArray& b, I32 length) { return b.ReadUTFString(length.value); })
         .Method("ReadEndUTFString", &ByteArray::ReadEndUTFString)
-        .Method("ReadBytes", &ByteArray::ReadBytes)
-        .Method("ReadLuaBytes", &ByteArray::ReadLuaBytes)
-        .Method("ReadByteArray", [shared](ByteArray& b, int32_t length) { return shared(b.ReadByteArray(length)); })
+        .Method("ReadBytes", [](ByteArray& b, I32 length) { return b.ReadBytes(length.value); })
+        .Method("ReadLuaBytes", [](ByteArray& b, I32 length) { return b.ReadLuaBytes(length.value); })
+        .Method("ReadByteArray", [shared](ByteArray& b, I32 length) { return shared(b.ReadByteArray(length.value)); })
         .Method("WriteBool", &ByteArray::WriteBool)
-        .Method("WriteByte", &ByteArray::WriteByte)
-        .Method("WriteUShort", &ByteArray::WriteUShort)
-        .Method("WriteShort", &ByteArray::WriteShort)
-        .Method("WriteUInt", &ByteArray::WriteUInt)
-        .Method("WriteInt", &ByteArray::WriteInt)
-        .Method("WriteULong", &ByteArray::WriteULong)
-        .Method("WriteLong", &ByteArray::WriteLong)
+        .Method("WriteByte", [](ByteArray& b, I8 v) { b.WriteByte(v.value); })
+        .Method("WriteUShort", [](ByteArray& b, U16 v) { b.WriteUShort(v.value); })
+        .Method("WriteShort", [](ByteArray& b, I16 v) { b.WriteShort(v.value); })
+        .Method("WriteUInt", [](ByteArray& b, U32 v) { b.WriteUInt(v.value); })
+        .Method("WriteInt", [](ByteArray& b, I32 v) { b.WriteInt(v.value); })
+        .Method("WriteULong", [](ByteArray& b, U64 v) { b.WriteULong(v.value); })
+        .Method("WriteLong", [](ByteArray& b, I64 v) { b.WriteLong(v.value); })
         .Method("WriteFloat", &ByteArray::WriteFloat)
         .Method("WriteVector2", &ByteArray::WriteVector2)
         .Method("WriteVector3", &ByteArray::WriteVector3)
         .Method("WriteUTF", &ByteArray::WriteUTF)
-        .Method("WriteBytes", [bytes](ByteArray& b, std::string data) { b.WriteBytes(bytes(data)); })
+        .Method("WriteBytes", [](ByteArray& b, std::string_view data) { b.WriteBytes(BytesOf(data)); })
         .Method("WriteByteArray", [](ByteArray& b, const ByteArray& other) { b.WriteByteArray(other); })
-        .Property("Position", &ByteArray::Position, &ByteArray::SetPosition)
+        .Property("Position", &ByteArray::Position, [](ByteArray& b, I32 v) { b.SetPosition(v.value); })
         .Property("Capacity", &ByteArray::Capacity)
         .Property("BytesAvailable", &ByteArray::BytesAvailable)
         .Property("Buffer", &ByteArray::Buffer)
@@ -467,6 +771,8 @@ void BindByteArray(Registrar& r) {
 
 void BindNetworks(Registrar& r) {
     r.BeginModule("Networks");
+    BindWsNetwork(r);
+    BindHttpNetwork(r);
     r.BeginModule("Utils");
     BindByteArray(r);
     r.EndModule();

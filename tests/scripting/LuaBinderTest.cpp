@@ -30,10 +30,14 @@ const std::vector<Row> kOwnRows = {
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
+    {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
     {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
     {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
     {58, "GameMain.Runtime.RandomMap.RandomMapDrawType", Kind::Enum, ""},
+    {59, "Networks.WsNetwork", Kind::Class, ""},
+    {60, "Networks.HttpNetwork", Kind::Class, ""},
     {61, "Networks.Utils.ByteArray", Kind::Class, ""},
 };
 

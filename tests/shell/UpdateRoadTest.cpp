@@ -24,7 +24,7 @@ using updatetest::Road;
 using updatetest::WriteFile;
 
 class UpdateRoadTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         server.SetResource("Assets/Lua/Main.lua.txt", "return 'v1'");
         server.SetResource("Assets/Data/big.bin", std::string(3 * 1024 * 1024, 'x'));
@@ -165,6 +165,7 @@ TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResource
         const char* what;
         std::function<void()> arrange;
         const char* logged;
+        int updateFailures = 0;  // one per attempt at Main.lua
     };
     const Case cases[] = {
         {"no version description", [&] { fs::remove(versionText); }, "Request VersionInfo failure"},
@@ -178,9 +179,9 @@ TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResource
              WriteFile(versionText, text.dump());
          },
          "UpdateVersionListFailureCallback downloadUri = "},
-        {"server stops mid-file", [&] { server.Server().CutAfter(mainLua, 4); }, "UpdateResourcesCompleteCallback failure."},
+        {"server stops mid-file", [&] { server.Server().CutAfter(mainLua, 4); }, "UpdateResourcesCompleteCallback failure.", 4},
         {"resource with another hash", [&] { WriteFile(server.Out() / "Android/Assets/Lua/Main.lua.txt", "return 'v3'"); },
-         "[OnUpdateFailure] name = Assets/Lua/Main.lua.txt"},
+         "UpdateResourcesCompleteCallback failure.", 4},
         {"local list can not be written",
          [&] { fs::create_directories(Device(fw::ResourceUpdater::LocalListFileName).string() + ".tmp"); },
          "UpdateResourcesCompleteCallback failure."},
@@ -201,6 +202,7 @@ TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResource
         road->Settle();
         EXPECT_FALSE(road->Preloaded());
         EXPECT_TRUE(updatetest::StepUntil(road->h, [&] { return road->h.Logs().Count(c.logged) >= 1; }));
+        EXPECT_EQ(road->h.Logs().Count("[OnUpdateFailure] name = Assets/Lua/Main.lua.txt"), c.updateFailures);
         // What was there before is intact; nothing partial sits in its place.
         const std::string lua = ReadFile(Device("Assets/Lua/Main.lua.txt"));
         EXPECT_TRUE(lua == "return 'v1'" || lua == "return 'v2'") << lua;
@@ -222,6 +224,9 @@ TEST_F(UpdateRoadTest, ARelaunchAfterAnInterruptedUpdateFetchesOnlyWhatIsStillMi
     road->Confirm();
     ASSERT_TRUE(road->Run());
     EXPECT_TRUE(road->Failed());
+    // The panel shows at the first failed attempt; the update ends after the last retry.
+    ASSERT_TRUE(updatetest::StepUntil(
+        road->h, [&] { return road->h.Logs().Count("UpdateResourcesCompleteCallback failure.") > 0; }));
     EXPECT_FALSE(fs::exists(Device("Assets/Data/big.bin")));
     EXPECT_EQ(ReadFile(Device("Assets/Lua/Main.lua.txt")), "return 'v1'");
 

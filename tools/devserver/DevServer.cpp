@@ -12,6 +12,7 @@
 #include <list>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/PathCheck.h"
 
@@ -100,14 +101,6 @@ struct DevServer::Impl {
         }
     }
 
-    template <typename Body>
-    void Send(tcp::socket& socket, http::response<Body>& response, beast::error_code& ec) {
-        response.set(http::field::server, "gm-devserver");
-        response.set(http::field::connection, "close");
-        response.prepare_payload();
-        http::write(socket, response, ec);
-    }
-
     void Text(tcp::socket& socket, http::status status, std::string body, const char* type, bool head,
               beast::error_code& ec) {
         http::response<http::string_body> response{status, 11};
@@ -164,37 +157,24 @@ struct DevServer::Impl {
             }
         }
         const uint64_t size = body.size();
-        if (cut >= 0 && !head) {
-            SendCut(socket, body, size, static_cast<uint64_t>(cut));
-            return Close(socket);
-        }
-        http::response<http::file_body> response{http::status::ok, 11};
-        response.set(http::field::content_type, "application/octet-stream");
-        response.body() = std::move(body);
-        response.prepare_payload();
-        response.set(http::field::server, "gm-devserver");
-        response.set(http::field::connection, "close");
-        if (head) {
-            http::response_serializer<http::file_body> serializer(response);
-            http::write_header(socket, serializer, ec);
-        } else {
-            http::write(socket, response, ec);
-        }
+        SendFile(socket, body, size, cut >= 0 ? static_cast<uint64_t>(cut) : size, head);
         Close(socket);
     }
 
-    // Headers of the whole file, then only part of the body.
-    void SendCut(tcp::socket& socket, http::file_body::value_type& body, uint64_t size, uint64_t cut) {
+    // The headers of the whole file, then its first `sent` bytes (all of them unless a fault
+    // cuts it short), in large pieces.
+    void SendFile(tcp::socket& socket, http::file_body::value_type& body, uint64_t size, uint64_t sent, bool head) {
         beast::error_code ec;
         std::string header = "HTTP/1.1 200 OK\r\nServer: gm-devserver\r\nConnection: close\r\nContent-Length: " +
                              std::to_string(size) + "\r\nContent-Type: application/octet-stream\r\n\r\n";
         asio::write(socket, asio::buffer(header), ec);
-        char chunk[16384];
-        uint64_t left = std::min(cut, size);
+        if (head) return;
+        std::vector<char> chunk(256 * 1024);
+        uint64_t left = std::min(sent, size);
         while (!ec && left > 0) {
-            size_t n = body.file().read(chunk, std::min<uint64_t>(left, sizeof chunk), ec);
+            size_t n = body.file().read(chunk.data(), std::min<uint64_t>(left, chunk.size()), ec);
             if (ec || n == 0) break;
-            asio::write(socket, asio::buffer(chunk, n), ec);
+            asio::write(socket, asio::buffer(chunk.data(), n), ec);
             left -= n;
         }
     }

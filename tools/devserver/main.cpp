@@ -9,31 +9,42 @@
 
 #include "tools/devserver/DevServer.h"
 
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: gm-devserver --root DIR [--port N] [--bridge FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     GameMain::Tools::DevServer::Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         std::string_view arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const char* value = argv[i + 1];
         if (arg == "--root") {
-            options.root = argv[i + 1];
+            options.root = value;
         } else if (arg == "--port") {
-            options.port = static_cast<uint16_t>(std::atoi(argv[i + 1]));
+            char* end = nullptr;
+            long port = std::strtol(value, &end, 10);
+            if (!end || *end != '\0' || port < 0 || port > 65535) return Usage();
+            options.port = static_cast<uint16_t>(port);
         } else if (arg == "--bridge") {
-            std::ifstream in(argv[i + 1], std::ios::binary);
+            std::ifstream in(value, std::ios::binary);
             std::ostringstream text;
             text << in.rdbuf();
             if (!in) {
-                std::fprintf(stderr, "gm-devserver: can not read %s\n", argv[i + 1]);
+                std::fprintf(stderr, "gm-devserver: can not read %s\n", value);
                 return 1;
             }
             options.bridgeText = text.str();
         } else {
-            argc = 0;
+            return Usage();
         }
     }
-    if (options.root.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: gm-devserver --root DIR [--port N] [--bridge FILE]\n");
-        return 2;
-    }
+    if (options.root.empty()) return Usage();
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);

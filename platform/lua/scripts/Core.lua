@@ -1,5 +1,14 @@
 local core = require("luab.core")
 
+-- Host maps enumerate in their own order through __pairs, which Lua 5.1's pairs ignores.
+local rawpairs = pairs
+function pairs(t)
+    local mt = getmetatable(t)
+    local walk = type(mt) == "table" and rawget(mt, "__pairs")
+    if walk then return walk(t) end
+    return rawpairs(t)
+end
+
 -- True for nil and for an engine object that has been destroyed.
 function IsNull(o)
     if o == nil then return true end

@@ -56,6 +56,51 @@ TEST_F(RegistrarTest, NestedModulesClassesAndABaseRegisteredLater) {
     EXPECT_EQ(text.rfind("GameMain.Runtime.Square: ", 0), 0u) << text;
 }
 
+// Instances read members through a flattened table per class; it must follow whatever
+// changes after the first lookup, from C++ and from scripts.
+TEST_F(RegistrarTest, MemberLookupFollowsChangesAfterFirstUse) {
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Square, Shape>("Square").Constructor<>().Method("Corners", &Square::Corners).EndClass();
+        r.BeginClass<Shape>("Shape").Constructor<>().Method("Kind", &Shape::Kind).EndClass();
+    }
+    state.DoString("s = Square.New() assert(s:Kind() == 'shape' and s:Corners() == 'four')");
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Shape>("Shape").Field("size", &Shape::size).Method("Grow", &Shape::Grow).EndClass();
+    }
+    EXPECT_EQ(Eval<double>("s.size = 2 s:Grow(1) return s.size"), 3);
+    struct Case {
+        const char* change;
+        const char* read;
+        const char* expected;
+    };
+    for (Case c : {Case{"function Shape.Extra() return 'added' end", "s.Extra()", "added"},
+                   Case{"Shape.Kind = function() return 'patched' end", "s:Kind()", "patched"},
+                   Case{"Square.Kind = function() return 'own' end", "s:Kind()", "own"},
+                   Case{"Square.Kind = nil", "s:Kind()", "patched"},
+                   Case{"Shape.Kind = nil", "tostring(s.Kind)", "nil"},
+                   Case{"Square.size = 'shadow'", "s.size", "shadow"}}) {
+        state.DoString(c.change);
+        EXPECT_EQ(Eval<std::string>(std::string("return ") + c.read), c.expected) << c.change;
+    }
+    // A getter nearer the object wins over a base method of the same name.
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Square, Shape>("Square").Property("Grow", [](Square&) { return std::string("getter"); }).EndClass();
+    }
+    EXPECT_EQ(Eval<std::string>("return s.Grow"), "getter");
+    EXPECT_NE(ErrorOf("s.Grow = 1").find("property 'Grow' of Square is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("s.nothing = 1").find("Square has no member named 'nothing'"), std::string::npos);
+    EXPECT_NE(ErrorOf("s:Corners(); Square.Corners(Shape.New())").find("bad argument #1 to 'Corners' (Square expected, got Shape)"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("Shape.New():Grow('x')").find("bad argument #1 to 'Grow' (number expected, got string)"),
+              std::string::npos);
+    // Called by hand with something else, the metamethod still checks its object.
+    EXPECT_NE(ErrorOf("getmetatable(s).__index(newproxy(), 'size')").find("not a bound object"), std::string::npos);
+    EXPECT_TRUE(Eval<bool>("return getmetatable(s).__index(Shape.New(), 'Corners') == nil"));
+}
+
 TEST_F(RegistrarTest, PropertiesGettersSettersAndUnknownNames) {
     {
         luab::Registrar r(state);
