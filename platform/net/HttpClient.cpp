@@ -226,7 +226,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             co_return;
         }
 
+        // Room up front, so that body reads are large rather than the parser's 512-byte default.
         beast::flat_buffer buffer;
+        buffer.reserve(kChunkBytes);
         http::response_parser<http::buffer_body> parser;
         parser.body_limit(options.maxResponseBytes);
         co_await http::async_read_header(s, buffer, parser, Await(ec));
