@@ -25,12 +25,18 @@
 #include "net/HttpNetwork.h"
 #include "net/WsNetwork.h"
 #include "platform/base/Format.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameError.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Graphic.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/BaseModule.h"
 #include "platform/framework/ConfigModule.h"
@@ -90,6 +96,46 @@ std::any UserData(const LuaRef& value) { return value.IsValid() ? std::any(value
 
 // ---- Engine ----
 
+// The UI state the start-up screens and forms show; drawing is not ours.
+void BindEngineUi(Registrar& r) {
+    r.BeginModule("UI");
+    r.BeginClass<eng::CanvasGroup, eng::ScriptComponent>("CanvasGroup")
+        .Property("alpha", &eng::CanvasGroup::Alpha, &eng::CanvasGroup::SetAlpha)
+        .Property("interactable", &eng::CanvasGroup::Interactable, &eng::CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &eng::CanvasGroup::BlocksRaycasts, &eng::CanvasGroup::SetBlocksRaycasts)
+        .EndClass();
+    r.BeginClass<eng::Graphic, eng::ScriptComponent>("Graphic")
+        .Property("color", &eng::Graphic::Color, &eng::Graphic::SetColor)
+        .Property("raycastTarget", &eng::Graphic::RaycastTarget, &eng::Graphic::SetRaycastTarget)
+        .EndClass();
+    r.BeginClass<eng::Image, eng::Graphic>("Image")
+        .Property("fillAmount", &eng::Image::FillAmount, &eng::Image::SetFillAmount)
+        .Property("preserveAspect", &eng::Image::PreserveAspect, &eng::Image::SetPreserveAspect)
+        .Method("SetNativeSize", &eng::Image::SetNativeSize)
+        .EndClass();
+    r.BeginClass<eng::Text, eng::Graphic>("Text")
+        .Property("text", [](eng::Text& t) { return t.GetText(); }, [](eng::Text& t, std::string text) { t.SetText(std::move(text)); })
+        .Property("fontSize", &eng::Text::FontSize, &eng::Text::SetFontSize)
+        .Property("lineSpacing", &eng::Text::LineSpacing, &eng::Text::SetLineSpacing)
+        .Property("preferredWidth", &eng::Text::PreferredWidth)
+        .Property("preferredHeight", &eng::Text::PreferredHeight)
+        .EndClass();
+    r.BeginClass<eng::Control, eng::ScriptComponent>("Selectable")
+        .Property("interactable", &eng::Control::Interactable, &eng::Control::SetInteractable)
+        .Method("IsInteractable", &eng::Control::IsInteractable)
+        .EndClass();
+    r.BeginClass<eng::Button, eng::Control>("Button").EndClass();
+    r.BeginClass<eng::Slider, eng::Control>("Slider")
+        .Property("value", &eng::Slider::Value, &eng::Slider::SetValue)
+        .Property("minValue", &eng::Slider::MinValue, &eng::Slider::SetMinValue)
+        .Property("maxValue", &eng::Slider::MaxValue, &eng::Slider::SetMaxValue)
+        .Property("wholeNumbers", &eng::Slider::WholeNumbers, &eng::Slider::SetWholeNumbers)
+        .Property("normalizedValue", &eng::Slider::NormalizedValue)
+        .Method("SetValueWithoutNotify", &eng::Slider::SetValueWithoutNotify)
+        .EndClass();
+    r.EndModule();
+}
+
 void BindEngine(Registrar& r) {
     r.BeginModule("Engine");
     r.BeginClass<eng::Object>("Object")
@@ -145,6 +191,7 @@ void BindEngine(Registrar& r) {
         .Property("enabled", &eng::ScriptComponent::Enabled, &eng::ScriptComponent::SetEnabled)
         .Property("isActiveAndEnabled", &eng::ScriptComponent::IsActiveAndEnabled)
         .EndClass();
+    BindEngineUi(r);
     r.EndModule();
 }
 

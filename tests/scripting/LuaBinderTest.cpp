@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Text.h"
+#include <lua.hpp>
+#include <typeindex>
 #include "platform/lua/LuaState.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -151,4 +156,22 @@ TEST(LuaBinderObjects, ShellFacadesAnswerWithoutABridgeOrConfig) {
     EXPECT_EQ(h.Eval<std::string>("return W.Md5('abc')"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(h.Eval<bool>("return W.GetServerListUrl() == nil and W.IsAppStoreCheck() == false"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.GameConfigExtension.GetGameConfig() == nil"));
+}
+
+TEST(LuaBinderObjects, UiStateIsReadAndWrittenThroughEngineUi) {
+    ScriptHarness h;
+    auto* text = eng::GameObject::Create("Label")->AddComponent<eng::Text>();
+    auto* slider = eng::GameObject::Create("Bar")->AddComponent<eng::Slider>();
+    auto global = [&](const char* name, eng::Object* object, std::type_index type) {
+        h.State().PushObject(h.L(), object, type);
+        lua_setglobal(h.L(), name);
+    };
+    global("label", text, typeid(eng::Text));
+    global("bar", slider, typeid(eng::Slider));
+    h.Run("label.text = 'Loading' label.color = Color.New(1, 0, 0, 1) bar.value = 2");
+    EXPECT_EQ(text->GetText(), "Loading");
+    EXPECT_EQ(text->Color(), base::Color(1, 0, 0, 1));
+    EXPECT_EQ(slider->Value(), 1.0f);  // clamped to the default range
+    EXPECT_TRUE(h.Eval<bool>("return tostring(label):find('Engine.UI.Text') ~= nil and bar.interactable"));
+    EXPECT_NE(h.ErrorOf("label.nope = 1").find("nope"), std::string::npos);
 }
