@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
-#include <lua.hpp>
-#include <typeindex>
 #include "platform/lua/LuaState.h"
 #include "tests/support/ScriptHarness.h"
 
