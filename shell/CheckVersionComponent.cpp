@@ -24,8 +24,12 @@ void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (eng::GameObject* go = object.Get()) go->SetActive(active);
 }
 
+// Headless, the log is the screen: every new text a label shows is written there too.
 void SetText(const eng::Ref<eng::Text>& label, std::string text) {
-    if (eng::Text* t = label.Get()) t->SetText(std::move(text));
+    eng::Text* t = label.Get();
+    if (!t || t->GetText() == text) return;
+    if (!text.empty()) fw::Log::Info("Update screen: {0}", text);
+    t->SetText(std::move(text));
 }
 
 void SetValue(const eng::Ref<eng::Slider>& slider, float value) {

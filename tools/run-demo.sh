@@ -9,14 +9,16 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 build=${BUILD_DIR:-build}
 seconds=${DEMO_SECONDS:-8}
-port=8700  # the bridge address in content/Assets/GameMain/Configs/BuildInfo.txt
+port=8700       # the bridge address in content/Assets/GameMain/Configs/BuildInfo.txt
+game_port=8701  # "GameServer" in content/StreamingAssets/gameconfig/GameConfig.cfg
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target player gm-package gm-devserver
+cmake --build "$build" -j "$(nproc)" --target player gm-package gm-devserver gm-gameserver
 
 work=$(mktemp -d)
 server=""
+game=""
 cleanup() {
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  for pid in $server $game; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,6 +42,16 @@ done
 grep -q listening "$work/devserver.log" || { echo "run-demo: the update server did not start" >&2; exit 1; }
 cat "$work/devserver.log"
 
+echo "== starting the demo game server on 127.0.0.1:$game_port"
+"$build/tools/gm-gameserver" --port "$game_port" >"$work/gameserver.log" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  grep -q listening "$work/gameserver.log" && break
+  kill -0 "$game" 2>/dev/null || { cat "$work/gameserver.log" >&2; exit 1; }
+  sleep 0.05
+done
+cat "$work/gameserver.log"
+
 echo "== running the player for $seconds s"
 # The update screen's confirm button sits at (640, 250) of the 1280x720 screen; taps while
 # it is not shown reach nothing.
@@ -57,4 +69,4 @@ status=${PIPESTATUS[1]}
 set -e
 [ "$status" -eq 0 ] || { echo "run-demo: the player exited with $status" >&2; exit "$status"; }
 grep -q "GameMain: Card Quest is running." "$log" || { echo "run-demo: the game did not start" >&2; exit 1; }
-echo "== the demo game ran; the update server is stopped on exit"
+echo "== the demo game ran; the servers are stopped on exit"

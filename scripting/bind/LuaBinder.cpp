@@ -79,6 +79,8 @@
 #include "shell/GameConfigExtension.h"
 #include "shell/GameEntry.h"
 #include "shell/LocalizationExtension.h"
+#include "shell/SceneExtension.h"
+#include "shell/SceneType.h"
 #include "shell/SoundExtension.h"
 #include "shell/VideoComponent.h"
 #include "shell/WebComponent.h"
@@ -307,6 +309,16 @@ void BindShellFacades(Registrar& r) {
     r.Function("StopAllLoadedSoundsExceptBgm", &SoundExtension::StopAllLoadedSoundsExceptBgm);
     r.EndStaticLibrary();
 
+    r.BeginStaticLibrary("SceneExtension");
+    r.Function("LoadScene", [](int scene, bool loading) { SceneExtension::LoadScene(scene, loading); },
+               [](int scene1, int scene2) { SceneExtension::LoadScene(scene1, scene2); });
+    r.Function("LoadRelogin", &SceneExtension::LoadRelogin);
+    r.Function("Subscribe", &SceneExtension::Subscribe);
+    r.Function("Unsubscribe", &SceneExtension::Unsubscribe);
+    r.Function("IsValidScene", &SceneExtension::IsValidScene);
+    r.Function("SetActiveScene", &SceneExtension::SetActiveScene);
+    r.EndStaticLibrary();
+
     r.BeginStaticLibrary("WebExtension");
     r.Function("GetServerListUrl", &WebExtension::GetServerListUrl);
     r.Function("IsAppStoreCheck", &WebExtension::IsAppStoreCheck);
@@ -502,6 +514,13 @@ void BindGameMainRuntime(Registrar& r) {
     BindGameEntry(r);
     BindShellFacades(r);
     BindLuaExtension(r);
+    r.BeginEnum("SceneType")
+        .Enumerator("Login", SceneType::Login)
+        .Enumerator("CreateRole", SceneType::CreateRole)
+        .Enumerator("MainCity", SceneType::MainCity)
+        .Enumerator("Fight", SceneType::Fight)
+        .Enumerator("RandomMap", SceneType::RandomMap)
+        .EndEnum();
     BindAssetUtility(r);
     BindBaseUtility(r);
     BindRandomMapComponents(r);
@@ -521,7 +540,18 @@ void BindFramework(Registrar& r) {
     r.BeginModule("Framework");
     r.BeginClass<fw::ModuleComponent, eng::ScriptComponent>("ModuleComponent").EndClass();
     BindModule<fw::BaseModule>(r, "BaseModule");
-    BindModule<fw::ConfigModule>(r, "ConfigModule");
+    r.BeginClass<fw::ConfigModule, fw::ModuleComponent>("ConfigModule")
+        .Method("GetBool", [](fw::ConfigModule& c, std::string_view name) { return c.GetBool(name); },
+                [](fw::ConfigModule& c, std::string_view name, bool fallback) { return c.GetBool(name, fallback); })
+        .Method("GetInt", [](fw::ConfigModule& c, std::string_view name) { return c.GetInt(name); },
+                [](fw::ConfigModule& c, std::string_view name, int fallback) { return c.GetInt(name, fallback); })
+        .Method("GetFloat", [](fw::ConfigModule& c, std::string_view name) { return c.GetFloat(name); },
+                [](fw::ConfigModule& c, std::string_view name, float fallback) { return c.GetFloat(name, fallback); })
+        .Method("GetString", [](fw::ConfigModule& c, std::string_view name) { return c.GetString(name); },
+                [](fw::ConfigModule& c, std::string_view name, std::string fallback) {
+                    return c.GetString(name, std::move(fallback));
+                })
+        .EndClass();
     BindModule<fw::DataNodeModule>(r, "DataNodeModule");
     BindModule<fw::DataTableModule>(r, "DataTableModule");
     BindModule<fw::DebuggerModule>(r, "DebuggerModule");
@@ -534,7 +564,18 @@ void BindFramework(Registrar& r) {
     BindModule<fw::ObjectPoolModule>(r, "ObjectPoolModule");
     BindModule<fw::ProcedureModule>(r, "ProcedureModule");
     BindModule<fw::ResourceModule>(r, "ResourceModule");
-    BindModule<fw::SceneModule>(r, "SceneModule");
+    r.BeginClass<fw::SceneModule, fw::ModuleComponent>("SceneModule")
+        .Method("LoadScene",
+                [](fw::SceneModule& m, std::string path, int priority) { m.LoadScene(std::move(path), priority); },
+                [](fw::SceneModule& m, std::string path, int priority, LuaRef userData) {
+                    m.LoadScene(std::move(path), priority, UserData(userData));
+                })
+        .Method("UnloadScene", [](fw::SceneModule& m, std::string path) { m.UnloadScene(std::move(path)); },
+                [](fw::SceneModule& m, std::string path, LuaRef userData) {
+                    m.UnloadScene(std::move(path), UserData(userData));
+                })
+        .StaticFunction("GetSceneName", &fw::SceneModule::GetSceneName)
+        .EndClass();
     BindModule<fw::SettingModule>(r, "SettingModule");
     BindModule<fw::SoundModule>(r, "SoundModule");
     BindModule<fw::UIModule>(r, "UIModule");

@@ -31,9 +31,11 @@ const std::vector<Row> kOwnRows = {
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
+    {24, "GameMain.Runtime.SceneExtension", Kind::StaticLibrary, ""},
     {26, "GameMain.Runtime.WebExtension", Kind::StaticLibrary, ""},
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
+    {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
@@ -157,6 +159,10 @@ TEST(LuaBinderObjects, ShellFacadesAnswerWithoutABridgeOrConfig) {
     EXPECT_EQ(h.Eval<std::string>("return W.Md5('abc')"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(h.Eval<bool>("return W.GetServerListUrl() == nil and W.IsAppStoreCheck() == false"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.GameConfigExtension.GetGameConfig() == nil"));
+    // The scene ids, and the configuration component's typed getters with their defaults.
+    EXPECT_TRUE(h.Eval<bool>("local S = GameMain.Runtime.SceneType return S.MainCity == 3 and S.IntToEnum(1) == S.Login"));
+    EXPECT_TRUE(h.Eval<bool>("local c = GameMain.Runtime.GameEntry.Config "
+                             "return c:GetString('Nope', 'x') == 'x' and c:GetInt('Nope', 7) == 7 and c:GetBool('Nope') == false"));
 }
 
 TEST(LuaBinderObjects, UiStateIsReadAndWrittenThroughEngineUi) {
