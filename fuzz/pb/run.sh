@@ -11,6 +11,7 @@ cxx=${PB_FUZZ_CXX:-clang++-14}
 protos=$root/tests/platform/pb
 
 mkdir -p "$out"
+out=$(cd "$out" && pwd)  # the seed steps below run in other folders
 rm -f "$out"/crash_*
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=undefined -I"$root")
