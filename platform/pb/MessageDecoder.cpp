@@ -6,22 +6,6 @@ namespace pb {
 
 namespace {
 
-uint32_t WireTypeOf(FieldType t) {
-    switch (t) {
-        case FieldType::Double:
-        case FieldType::Fixed64:
-        case FieldType::SFixed64: return kFixed64;
-        case FieldType::Float:
-        case FieldType::Fixed32:
-        case FieldType::SFixed32: return kFixed32;
-        case FieldType::String:
-        case FieldType::Bytes:
-        case FieldType::Message: return kBytes;
-        case FieldType::Group: return kStartGroup;
-        default: return kVarint;
-    }
-}
-
 bool IsMessageOf(const Field& f, TypeKind kind) {
     return f.sub && f.sub->defined && f.sub->kind == kind;
 }

@@ -16,21 +16,6 @@ bool IsScalarPackable(FieldType t) {
     return t != FieldType::String && t != FieldType::Bytes && t != FieldType::Message && t != FieldType::Group;
 }
 
-uint32_t WireTypeOf(FieldType t) {
-    switch (t) {
-        case FieldType::Double:
-        case FieldType::Fixed64:
-        case FieldType::SFixed64: return kFixed64;
-        case FieldType::Float:
-        case FieldType::Fixed32:
-        case FieldType::SFixed32: return kFixed32;
-        case FieldType::String:
-        case FieldType::Bytes:
-        case FieldType::Message: return kBytes;
-        default: return kVarint;
-    }
-}
-
 }  // namespace
 
 bool MessageEncoder::Encode(const Type& t, int table) {

@@ -141,7 +141,7 @@ private:
                 case 2: ok = ReadRange(r, wt, range) && (fieldRanges.push_back(range), true); break;
                 case 3: ok = ReadRange(r, wt, range) && (nestedRanges.push_back(range), true); break;
                 case 4: ok = ReadRange(r, wt, range) && (enumRanges.push_back(range), true); break;
-                case 7: ok = ReadRange(r, wt, range) && ParseMessageOptions(range, out.mapEntry); break;
+                case 7: ok = ReadRange(r, wt, range) && ParseBoolOption(range, 7, [&](bool mapEntry) { out.mapEntry = mapEntry; }); break;
                 case 8: ok = ReadRange(r, wt, range) && (oneofRanges.push_back(range), true); break;
                 default: ok = SkipField(r, num, wt); break;
             }
@@ -182,15 +182,17 @@ private:
         return true;
     }
 
-    bool ParseMessageOptions(Range opts, bool& mapEntry) {
+    // Reads the one bool option we use out of an options message; set runs when it is there.
+    template <typename Set>
+    bool ParseBoolOption(Range opts, uint32_t number, Set set) {
         WireReader r(opts.data, opts.size);
         while (!r.AtEnd()) {
             uint32_t num = 0, wt = 0;
             uint64_t v = 0;
             if (!ReadTag(r, num, wt)) return false;
-            if (num == 7) {
+            if (num == number) {
                 if (!ReadVarint(r, wt, v)) return false;
-                mapEntry = v != 0;
+                set(v != 0);
             } else if (!SkipField(r, num, wt)) {
                 return false;
             }
@@ -227,7 +229,7 @@ private:
                 case 5: ok = ReadVarint(r, wt, type); break;
                 case 6: ok = ReadString(r, wt, f.typeName); break;
                 case 7: ok = ReadString(r, wt, f.defaultText); f.hasDefault = true; break;
-                case 8: ok = ReadRange(r, wt, opts) && ParseFieldOptions(opts, out.packedOption); break;
+                case 8: ok = ReadRange(r, wt, opts) && ParseBoolOption(opts, 2, [&](bool packed) { out.packedOption = packed ? 1 : 0; }); break;
                 case 9:
                     ok = ReadVarint(r, wt, v);
                     if (ok && v > 0xffff) return Fail(range.data);
@@ -248,22 +250,6 @@ private:
         if (needsType && f.typeName.empty()) return Fail(range.data);
         if (needsType) f.typeName = FullName(f.typeName);
         else f.typeName.clear();
-        return true;
-    }
-
-    bool ParseFieldOptions(Range opts, int& packed) {
-        WireReader r(opts.data, opts.size);
-        while (!r.AtEnd()) {
-            uint32_t num = 0, wt = 0;
-            uint64_t v = 0;
-            if (!ReadTag(r, num, wt)) return false;
-            if (num == 2) {
-                if (!ReadVarint(r, wt, v)) return false;
-                packed = v != 0 ? 1 : 0;
-            } else if (!SkipField(r, num, wt)) {
-                return false;
-            }
-        }
         return true;
     }
 

@@ -13,6 +13,9 @@ enum class FieldType : uint8_t {
     SFixed32 = 15, SFixed64 = 16, SInt32 = 17, SInt64 = 18
 };
 
+// The wire type a field of this type is written with.
+uint32_t WireTypeOf(FieldType t);
+
 enum class Label : uint8_t { Optional = 1, Required = 2, Repeated = 3 };
 
 enum class TypeKind : uint8_t { Message, Enum, Map };
