@@ -9,32 +9,15 @@
 #include "hexmap/HexManager.h"
 #include "hexmap/MapGenerator.h"
 #include "platform/engine/Random.h"
+#include "tests/hexmap/MapFixtures.h"
 
 using namespace GameMain::Runtime;
 
 namespace {
 
-RandomMapConfig Config() {
-    const RandomMapConfig::Table table = {
-        {"MapSize", "[4,4]"},
-        {"Boss", "[9001,9002]"},
-        {"jingying", "[8001,8002,8003,8004]"},
-        {"jjRandom", "[1,3]"},
-        {"guai", "[7001,7002,7003,7004,7005,7006,7007,7008,7009,7010]"},
-        {"evens", "[6001,6002,6003,6004,6005]"},
-        {"evenRandom", "[1,3]"},
-        {"CardsGroup", "[5001,5002]"},
-        {"treaId", "3001"},
-        {"speId", "4001"},
-        {"CanmoveId", "[100020001,110020002,110120003,120020004,121050005,130020006,130120007]"},
-        {"NomoveId", "[200020011,210020012,211050013,220020014,230030015,230120016,211550017,221340018,231450019]"},
-    };
-    return *RandomMapConfig::LoadConfig(table, {}, nullptr);
-}
-
 // Per-map times over many seeds: median, p99 and the mean attempts per map.
 void BM_CreateMap(benchmark::State& state) {
-    const RandomMapConfig config = Config();
+    const RandomMapConfig config = hexmap_test::StandardConfig();
     MapGenerator generator;
     std::vector<double> micros;
     long attempts = 0;
@@ -55,7 +38,7 @@ BENCHMARK(BM_CreateMap)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // Heap in use after 1,000 maps and after 10,000 more: the difference must stay near 0.
 void BM_CreateMapHeapGrowth(benchmark::State& state) {
-    const RandomMapConfig config = Config();
+    const RandomMapConfig config = hexmap_test::StandardConfig();
     MapGenerator generator;
     double growth = 0;
     for (auto _ : state) {
@@ -75,7 +58,7 @@ struct RouteFixture {
     std::shared_ptr<GeneratedMap> map;
     std::vector<std::pair<HexNode*, HexNode*>> pairs;
     RouteFixture() {
-        const RandomMapConfig config = Config();
+        const RandomMapConfig config = hexmap_test::StandardConfig();
         MapGenerator generator;
         map = generator.CreateMap(&config, 42);
         std::vector<HexNode*> walkable;
