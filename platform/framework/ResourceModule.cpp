@@ -29,20 +29,6 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-// Every {"asset": path} inside a template, in document order.
-void CollectAssetReferences(const nlohmann::ordered_json& node, std::vector<std::string>& out) {
-    if (node.is_object()) {
-        auto it = node.find("asset");
-        if (node.size() == 1 && it != node.end() && it->is_string()) {
-            out.push_back(it->get<std::string>());
-            return;
-        }
-        for (const auto& [key, value] : node.items()) CollectAssetReferences(value, out);
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectAssetReferences(value, out);
-    }
-}
-
 }  // namespace
 
 void ResourceModule::Awake() {
@@ -159,8 +145,7 @@ ResourceModule::Outcome ResourceModule::Load(const std::string& assetName, Asset
         std::optional<nlohmann::ordered_json> tree = Json::Parse(*bytes);
         if (!tree || !tree->is_object())
             return fail(LoadResourceStatus::AssetError, base::Format("Template '{0}' is not a JSON object.", assetName));
-        std::vector<std::string> dependencies;
-        CollectAssetReferences(*tree, dependencies);
+        std::vector<std::string> dependencies = TemplateAsset::AssetReferences(*tree);
         for (const std::string& dependency : dependencies) {
             if (FindFile(dependency, AssetTypeOfPath(dependency)) == Found::None)
                 return fail(LoadResourceStatus::DependencyError,

@@ -20,27 +20,13 @@
 #include "platform/framework/LoadSceneUpdateEventArgs.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/RecordPool.h"
+#include "platform/framework/TemplateAsset.h"
 #include "platform/framework/UnloadSceneFailureEventArgs.h"
 #include "platform/framework/UnloadSceneSuccessEventArgs.h"
 
 namespace fw {
 
 namespace {
-
-// The asset fields ({"asset": path}) of a scene's objects, in document order: the engine
-// loads them with the scene.
-void CollectAssetFields(const nlohmann::ordered_json& node, std::vector<std::string>& out) {
-    if (node.is_object()) {
-        auto it = node.find("asset");
-        if (node.size() == 1 && it != node.end() && it->is_string()) {
-            out.push_back(it->get<std::string>());
-            return;
-        }
-        for (const auto& item : node.items()) CollectAssetFields(item.value(), out);
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectAssetFields(value, out);
-    }
-}
 
 void FireLoadFailure(const void* sender, const std::string& sceneAssetName, const std::string& message,
                      const std::any& userData) {
@@ -101,7 +87,8 @@ void SceneModule::LoadScene(std::string sceneAssetName, int priority, std::any u
     }
     Loading loading{std::move(sceneAssetName), priority, std::move(userData), std::move(load), {},
                     eng::Time::RealTime()};
-    CollectAssetFields(*tree, loading.dependencies);
+    // The engine loads a scene's asset fields with it.
+    loading.dependencies = TemplateAsset::AssetReferences(*tree);
     // Kept in reporting order: by priority, then by request.
     auto at = std::upper_bound(m_Loading.begin(), m_Loading.end(), priority,
                                [](int p, const Loading& l) { return p > l.priority; });

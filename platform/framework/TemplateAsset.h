@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<TemplateAsset> Create(std::string path, nlohmann::ordered_json tree,
                                                  std::vector<std::string> dependencies);
 
+    // Every {"asset": path} inside a tree, in document order.
+    static std::vector<std::string> AssetReferences(const nlohmann::ordered_json& tree);
+
     const nlohmann::ordered_json& Tree() const { return m_Tree; }
     const std::vector<std::string>& Dependencies() const { return m_Dependencies; }
 
