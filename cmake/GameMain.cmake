@@ -11,10 +11,11 @@ function(gm_target_defaults target)
   endif()
 endfunction()
 
-# gm_platform_library(NAME DEPS ...): builds plat_NAME from every .cpp/.c in the folder.
+# gm_platform_library(NAME DEPS ...): builds plat_NAME from every .cpp/.c in the folder and its
+# subfolders (a layer groups its files by role, e.g. engine/ui, framework/events).
 function(gm_platform_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(plat_${name} STATIC ${sources})
   gm_target_defaults(plat_${name})
   target_link_libraries(plat_${name} PUBLIC ${ARG_DEPS})

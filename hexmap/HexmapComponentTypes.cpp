@@ -4,7 +4,7 @@
 #include "hexmap/Hexagon.h"
 #include "hexmap/RandomMap.h"
 #include "hexmap/RandomMapCreate.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/templates/ComponentTypes.h"
 
 namespace GameMain::Runtime {
 

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <thread>
 
+#include "hexmap/HexmapComponentTypes.h"
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/InputInjector.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/input/InputInjector.h"
+#include "platform/engine/templates/Scenes.h"
 #include "platform/framework/Log.h"
-#include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
 #include "player/CommandReader.h"
 #include "scripting/ScriptingComponentTypes.h"

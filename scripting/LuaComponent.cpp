@@ -8,7 +8,7 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/framework/BaseModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ResourceModule.h"

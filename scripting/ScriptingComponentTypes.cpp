@@ -1,6 +1,6 @@
 #include "scripting/ScriptingComponentTypes.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaLooper.h"
 

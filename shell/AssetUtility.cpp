@@ -5,9 +5,9 @@
 #include "platform/base/Format.h"
 #include "platform/base/PathCheck.h"
 #include "platform/engine/App.h"
-#include "platform/engine/Scenes.h"
-#include "platform/framework/Log.h"
+#include "platform/engine/templates/Scenes.h"
 #include "platform/framework/LocalizationModule.h"
+#include "platform/framework/Log.h"
 #include "shell/GameEntry.h"
 
 namespace GameMain::Runtime {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/engine/App.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/WebRead.h"
+#include "platform/engine/assets/WebRead.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/RecordPool.h"

@@ -6,8 +6,8 @@
 
 #include "platform/base/FormatFixed.h"
 #include "platform/engine/App.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/framework/LocalizationModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/WebRequestModule.h"

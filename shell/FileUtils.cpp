@@ -6,7 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Md5.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/WebRead.h"
+#include "platform/engine/assets/WebRead.h"
 #include "platform/framework/AtomicFile.h"
 
 namespace GameMain::Runtime {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/events/GameEventArgs.h"
 
 namespace GameMain::Runtime {
 

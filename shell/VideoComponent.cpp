@@ -9,7 +9,7 @@
 #include "platform/base/PathCheck.h"
 #include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/WebRead.h"
+#include "platform/engine/assets/WebRead.h"
 #include "platform/framework/Json.h"
 #include "platform/framework/ResourceModule.h"
 #include "shell/FileUtils.h"

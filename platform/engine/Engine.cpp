@@ -6,11 +6,11 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/ImmediateGui.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/StaticsRegistry.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/UiInput.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/UiInput.h"
 
 namespace eng {
 

@@ -11,12 +11,12 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ImmediateGui.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/UiInput.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/UiInput.h"
 
 namespace eng {
 

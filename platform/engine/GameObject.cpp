@@ -3,8 +3,8 @@
 #include "platform/base/Format.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/EngineState.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/templates/Templates.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,14 +8,14 @@
 
 #include "platform/base/Format.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/framework/EventModule.h"
-#include "platform/framework/LoadConfigFailureEventArgs.h"
-#include "platform/framework/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/RecordPool.h"
 #include "platform/framework/ResourceModule.h"
+#include "platform/framework/events/LoadConfigFailureEventArgs.h"
+#include "platform/framework/events/LoadConfigSuccessEventArgs.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/events/GameEventArgs.h"
 
 namespace fw {
 

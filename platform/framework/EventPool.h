@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/framework/EventHandler.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/events/GameEventArgs.h"
 
 namespace fw {
 

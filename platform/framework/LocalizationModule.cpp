@@ -1,17 +1,17 @@
 #include "platform/framework/LocalizationModule.h"
 
 #include "platform/engine/App.h"
-#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "platform/framework/EventModule.h"
-#include "platform/framework/LoadDictionaryFailureEventArgs.h"
-#include "platform/framework/LoadDictionarySuccessEventArgs.h"
 #include "platform/framework/LocalizationHelperBase.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/RecordPool.h"
 #include "platform/framework/ResourceModule.h"
+#include "platform/framework/events/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/events/LoadDictionarySuccessEventArgs.h"
 
 namespace fw {
 

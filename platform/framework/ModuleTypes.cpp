@@ -1,6 +1,6 @@
 #include "platform/framework/ModuleTypes.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "platform/framework/BaseModule.h"
 #include "platform/framework/ConfigModule.h"
 #include "platform/framework/DataNodeModule.h"

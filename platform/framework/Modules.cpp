@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/StaticsRegistry.h"
+#include "platform/engine/templates/Scenes.h"
 #include "platform/framework/Log.h"
 
 namespace fw {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Asset.h"
+#include "platform/engine/assets/Asset.h"
 #include "platform/framework/AssetType.h"
 #include "platform/framework/LoadResourceStatus.h"
 #include "platform/framework/ModuleComponent.h"

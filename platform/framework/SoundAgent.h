@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AudioClip.h"
+#include "platform/engine/assets/AudioClip.h"
 #include "platform/framework/PlaySoundParams.h"
 
 namespace fw {

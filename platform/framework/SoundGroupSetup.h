@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/templates/FieldCodec.h"
 
 namespace fw {
 

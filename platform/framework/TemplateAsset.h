@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Asset.h"
+#include "platform/engine/assets/Asset.h"
 
 namespace fw {
 

@@ -10,8 +10,8 @@
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/RecordPool.h"
-#include "platform/framework/WebRequestFailureEventArgs.h"
-#include "platform/framework/WebRequestSuccessEventArgs.h"
+#include "platform/framework/events/WebRequestFailureEventArgs.h"
+#include "platform/framework/events/WebRequestSuccessEventArgs.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 

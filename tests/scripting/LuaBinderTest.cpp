@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/lua/LuaState.h"
 #include "tests/support/ScriptHarness.h"
 

@@ -5,10 +5,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventModule.h"
-#include "platform/framework/LoadDictionaryFailureEventArgs.h"
 #include "platform/framework/LocalizationModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/Modules.h"
+#include "platform/framework/events/LoadDictionaryFailureEventArgs.h"
 #include "shell/JsonLocalizationHelper.h"
 #include "shell/XmlLocalizationHelper.h"
 #include "tests/support/EngineHarness.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scenes.h"
+#include "platform/engine/templates/Scenes.h"
 #include "platform/framework/ConfigModule.h"
 #include "platform/framework/Fsm.h"
 #include "platform/framework/Log.h"

@@ -4,8 +4,8 @@
 
 #include "platform/base/LogChannel.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Text.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Text.h"
 #include "scripting/LuaComponent.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/GameEntry.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Templates.h"
+#include "platform/engine/templates/Templates.h"
 
 namespace shelltest {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/framework/Fsm.h"
 #include "platform/framework/Procedure.h"
 #include "platform/framework/ProcedureTypes.h"

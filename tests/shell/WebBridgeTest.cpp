@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Templates.h"
+#include "platform/engine/templates/Templates.h"
 #include "shell/WebComponent.h"
 #include "shell/WebExtension.h"
 #include "tests/support/LoopbackServer.h"

@@ -7,8 +7,8 @@
 #include "platform/base/MainThreadQueue.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/InputInjector.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/input/InputInjector.h"
 
 namespace testsupport {
 

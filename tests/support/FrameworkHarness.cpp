@@ -4,7 +4,7 @@
 
 #include "platform/base/MainThreadQueue.h"
 #include "platform/crash/CrashAgent.h"
-#include "platform/engine/Templates.h"
+#include "platform/engine/templates/Templates.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"

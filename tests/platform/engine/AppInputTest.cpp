@@ -3,9 +3,9 @@
 #include "platform/engine/App.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ImmediateGui.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputInjector.h"
 #include "platform/engine/ScriptComponent.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/InputInjector.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {

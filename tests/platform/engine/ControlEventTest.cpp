@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/BoolChangedEvent.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/ClickEvent.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/EndEditEvent.h"
-#include "platform/engine/FloatChangedEvent.h"
-#include "platform/engine/IntChangedEvent.h"
-#include "platform/engine/ScrollChangedEvent.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Templates.h"
-#include "platform/engine/TextChangedEvent.h"
+#include "platform/engine/templates/ComponentTypes.h"
+#include "platform/engine/templates/Templates.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/events/BoolChangedEvent.h"
+#include "platform/engine/ui/events/ClickEvent.h"
+#include "platform/engine/ui/events/EndEditEvent.h"
+#include "platform/engine/ui/events/FloatChangedEvent.h"
+#include "platform/engine/ui/events/IntChangedEvent.h"
+#include "platform/engine/ui/events/ScrollChangedEvent.h"
+#include "platform/engine/ui/events/TextChangedEvent.h"
 #include "tests/platform/engine/UiFixture.h"
 
 namespace enginetest {

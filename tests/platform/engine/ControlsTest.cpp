@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Dropdown.h"
-#include "platform/engine/InputField.h"
-#include "platform/engine/InputInjector.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Templates.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Toggle.h"
-#include "platform/engine/ToggleGroup.h"
+#include "platform/engine/input/InputInjector.h"
+#include "platform/engine/templates/Templates.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/ToggleGroup.h"
 #include "tests/platform/engine/UiFixture.h"
 
 namespace enginetest {

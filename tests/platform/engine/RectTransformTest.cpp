@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectMath.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Templates.h"
+#include "platform/engine/templates/Templates.h"
+#include "platform/engine/ui/Canvas.h"
 #include "tests/platform/engine/UiFixture.h"
 
 namespace enginetest {

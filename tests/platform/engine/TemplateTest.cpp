@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Scenes.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/templates/ComponentTypes.h"
+#include "platform/engine/templates/Scenes.h"
+#include "platform/engine/templates/Templates.h"
 #include "tests/platform/engine/Probe.h"
 #include "tests/support/EngineHarness.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Text.h"
-#include "platform/engine/TextLayout.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/TextLayout.h"
 #include "tests/platform/engine/UiFixture.h"
 
 namespace enginetest {

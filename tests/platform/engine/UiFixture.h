@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Rect.h"
-#include "platform/engine/BaseEventData.h"
-#include "platform/engine/Canvas.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/IUiHandler.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
-#include "platform/engine/UiRaycaster.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/IUiHandler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/UiRaycaster.h"
+#include "platform/engine/ui/events/BaseEventData.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {

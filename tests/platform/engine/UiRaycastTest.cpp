@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/IRaycastFilter.h"
-#include "platform/engine/InputInjector.h"
-#include "platform/engine/UiInput.h"
+#include "platform/engine/input/InputInjector.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/IRaycastFilter.h"
+#include "platform/engine/ui/UiInput.h"
 #include "tests/platform/engine/UiFixture.h"
 
 namespace enginetest {

@@ -6,9 +6,9 @@
 
 #include "platform/framework/ConfigModule.h"
 #include "platform/framework/EventModule.h"
-#include "platform/framework/LoadConfigFailureEventArgs.h"
-#include "platform/framework/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/Modules.h"
+#include "platform/framework/events/LoadConfigFailureEventArgs.h"
+#include "platform/framework/events/LoadConfigSuccessEventArgs.h"
 #include "tests/support/FrameworkHarness.h"
 
 namespace {

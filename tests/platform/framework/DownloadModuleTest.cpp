@@ -6,13 +6,13 @@
 
 #include "platform/base/Md5.h"
 #include "platform/engine/App.h"
-#include "platform/framework/DownloadFailureEventArgs.h"
 #include "platform/framework/DownloadModule.h"
-#include "platform/framework/DownloadSuccessEventArgs.h"
-#include "platform/framework/DownloadUpdateEventArgs.h"
 #include "platform/framework/EventHandler.h"
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Modules.h"
+#include "platform/framework/events/DownloadFailureEventArgs.h"
+#include "platform/framework/events/DownloadSuccessEventArgs.h"
+#include "platform/framework/events/DownloadUpdateEventArgs.h"
 #include "tests/platform/framework/UpdateServer.h"
 #include "tests/support/LoopbackServer.h"
 

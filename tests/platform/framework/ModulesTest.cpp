@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/templates/ComponentTypes.h"
+#include "platform/engine/templates/Scenes.h"
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/ModuleTypes.h"

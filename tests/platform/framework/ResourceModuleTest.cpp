@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/assets/AudioClip.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/ResourceModule.h"

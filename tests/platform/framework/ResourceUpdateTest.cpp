@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "platform/engine/App.h"
-#include "platform/engine/TextAsset.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/framework/DownloadModule.h"
 #include "platform/framework/EventHandler.h"
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/ResourceModule.h"
-#include "platform/framework/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
 #include "platform/framework/ResourceUpdater.h"
+#include "platform/framework/events/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/events/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/events/ResourceUpdateSuccessEventArgs.h"
 #include "tests/platform/framework/UpdateServer.h"
 
 namespace {

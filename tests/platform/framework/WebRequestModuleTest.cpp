@@ -7,9 +7,9 @@
 
 #include "platform/framework/EventModule.h"
 #include "platform/framework/Modules.h"
-#include "platform/framework/WebRequestFailureEventArgs.h"
 #include "platform/framework/WebRequestModule.h"
-#include "platform/framework/WebRequestSuccessEventArgs.h"
+#include "platform/framework/events/WebRequestFailureEventArgs.h"
+#include "platform/framework/events/WebRequestSuccessEventArgs.h"
 #include "tests/support/FrameworkHarness.h"
 #include "tests/support/LoopbackServer.h"
 

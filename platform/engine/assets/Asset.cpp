@@ -1,0 +1,73 @@
+#include "platform/engine/assets/Asset.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "platform/base/Format.h"
+#include "platform/base/PathCheck.h"
+#include "platform/engine/App.h"
+#include "platform/engine/EngineLog.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_NextSerial = 0;
+
+struct LiveAssets {
+    std::unordered_map<uint64_t, std::weak_ptr<Asset>> bySerial;
+    size_t sweepAt = 64;
+};
+LiveAssets& Live() {
+    static LiveAssets live;
+    return live;
+}
+
+std::string Stem(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+}  // namespace
+
+Asset::Asset(std::string path, std::string name)
+    : m_Path(std::move(path)), m_Name(name.empty() ? Stem(m_Path) : std::move(name)), m_Serial(++g_NextSerial) {}
+
+void Asset::Register(const std::shared_ptr<Asset>& asset) {
+    LiveAssets& live = Live();
+    live.bySerial[asset->Serial()] = asset;
+    // Drop the dead entries now and then, so the table stays about as big as what lives.
+    if (live.bySerial.size() >= live.sweepAt) {
+        std::erase_if(live.bySerial, [](const auto& entry) { return entry.second.expired(); });
+        live.sweepAt = std::max<size_t>(64, live.bySerial.size() * 2);
+    }
+}
+
+std::shared_ptr<Asset> Asset::FindLive(uint64_t serial) {
+    auto& table = Live().bySerial;
+    auto it = table.find(serial);
+    return it == table.end() ? nullptr : it->second.lock();
+}
+
+std::optional<std::string> Asset::ReadContentFile(std::string_view assetPath, std::string_view what) {
+    if (!base::IsSafeRelativePath(assetPath)) {
+        EngineLog::Error(base::Format("{0} path '{1}' is not a safe relative path", what, assetPath));
+        return std::nullopt;
+    }
+    if (App::ContentRoot().empty()) {
+        EngineLog::Error(base::Format("{0} '{1}': no engine is running", what, assetPath));
+        return std::nullopt;
+    }
+    std::string full = App::ContentRoot() + "/" + std::string(assetPath);
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/engine/templates/FieldCodec.h"
+
+namespace eng {
+
+// Base of the plain asset objects (textures, sprites, fonts, texts, clips): shared, not
+// engine Objects. Path is the asset path under the content folder ("Assets/UI/bg.png"),
+// empty for assets made at run time.
+class Asset {
+public:
+    virtual ~Asset() = default;
+    Asset(const Asset&) = delete;
+    Asset& operator=(const Asset&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    const std::string& Path() const { return m_Path; }
+    // Unique per process; lets a clone of a live object share the assets it uses.
+    uint64_t Serial() const { return m_Serial; }
+
+    // The live asset with this serial, or null.
+    static std::shared_ptr<Asset> FindLive(uint64_t serial);
+
+protected:
+    // name defaults to the file name without folder and extension.
+    Asset(std::string path, std::string name = {});
+    // Registers a new asset for FindLive.
+    template <typename A>
+    static std::shared_ptr<A> Track(std::shared_ptr<A> asset) {
+        Register(asset);
+        return asset;
+    }
+    // Bytes of <content>/<assetPath>; nullopt (logged) for an unsafe path or a missing file.
+    static std::optional<std::string> ReadContentFile(std::string_view assetPath, std::string_view what);
+
+private:
+    static void Register(const std::shared_ptr<Asset>& asset);
+    std::string m_Path;
+    std::string m_Name;
+    uint64_t m_Serial;
+};
+
+// Asset fields of templates: {"asset": path} loads the asset (A::Load); a captured live
+// asset is written with its serial as well, so that a clone shares it.
+template <typename A>
+struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
+    static bool Read(const FieldContext::Json& j, std::shared_ptr<A>& out, const FieldContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        if (!j.is_object()) return false;
+        if (auto live = j.find("live"); live != j.end() && live->is_number_unsigned())
+            if (auto found = std::dynamic_pointer_cast<A>(Asset::FindLive(live->get<uint64_t>()))) {
+                out = std::move(found);
+                return true;
+            }
+        auto path = j.find("asset");
+        if (path == j.end() || !path->is_string()) return false;
+        out = A::Load(path->get<std::string>());
+        if (!out) ctx.Warn("asset '" + path->get<std::string>() + "' could not be loaded");
+        return true;
+    }
+    static FieldContext::Json Write(const std::shared_ptr<A>& value, const FieldContext&) {
+        if (!value) return nullptr;
+        return FieldContext::Json{{"asset", value->Path()}, {"live", value->Serial()}};
+    }
+};
+
+}  // namespace eng

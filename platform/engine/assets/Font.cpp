@@ -1,0 +1,10 @@
+#include "platform/engine/assets/Font.h"
+
+namespace eng {
+
+std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
+    if (!ReadContentFile(assetPath, "Font")) return nullptr;
+    return Track(std::shared_ptr<Font>(new Font(assetPath)));
+}
+
+}  // namespace eng

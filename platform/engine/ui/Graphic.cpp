@@ -1,0 +1,40 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectMath.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace eng {
+
+void Graphic::SetColor(base::Color color) {
+    if (color == m_Color) return;
+    m_Color = color;
+    SetVerticesDirty();
+}
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Canvas* Graphic::GetCanvas() const {
+    for (Transform* t = GetTransform(); t; t = t->Parent())
+        for (Canvas* c : t->GetGameObject()->GetComponents<Canvas>())
+            if (c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::Raycast(base::Vector2 screenPoint) const {
+    RectTransform* rect = GetRectTransform();
+    return rect && RectMath::ContainsScreenPoint(*rect, screenPoint);
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void Graphic::Awake() { GetGameObject()->GetOrAddComponent<RectTransform>(); }
+
+void Graphic::OnEnable() { SetAllDirty(); }
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/engine/assets/Font.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/TextLayout.h"
+
+namespace eng {
+
+// A label. Its layout follows TextLayout, wrapped at the rectangle's width unless the
+// horizontal overflow is Overflow.
+class Text final : public Graphic {
+public:
+    enum class HorizontalWrap { Wrap = 0, Overflow = 1 };
+
+    const std::string& GetText() const { return m_Text; }
+    // Marks vertices and layout dirty when the text changes.
+    void SetText(std::string text);
+    int FontSize() const { return m_FontSize; }
+    // Negative sizes count as 0.
+    void SetFontSize(int size);
+    float LineSpacing() const { return m_LineSpacing; }
+    void SetLineSpacing(float spacing);
+    const std::shared_ptr<Font>& GetFont() const { return m_Font; }
+    void SetFont(std::shared_ptr<Font> font);
+    bool SupportRichText() const { return m_RichText; }
+    void SetSupportRichText(bool v);
+    // 0..8: upper left, upper centre ... lower right; kept for the scripts.
+    int Alignment() const { return m_Alignment; }
+    void SetAlignment(int v);
+    HorizontalWrap HorizontalOverflow() const { return m_HorizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrap v);
+
+    TextLayout::Result Layout() const;
+    float PreferredWidth() const { return Layout().preferredWidth; }
+    float PreferredHeight() const { return Layout().preferredHeight; }
+
+    static void RegisterType();
+
+private:
+    void Changed();
+
+    std::string m_Text;
+    int m_FontSize = 14;
+    float m_LineSpacing = 1;
+    std::shared_ptr<Font> m_Font;
+    bool m_RichText = true;
+    int m_Alignment = 0;
+    HorizontalWrap m_HorizontalOverflow = HorizontalWrap::Wrap;
+};
+
+}  // namespace eng

@@ -1,0 +1,157 @@
+#include "platform/engine/ui/UiInput.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/UiDispatch.h"
+#include "platform/engine/ui/UiRaycaster.h"
+#include "platform/engine/ui/events/PointerEventData.h"
+
+namespace eng {
+
+namespace {
+struct UiState {
+    std::map<int, PointerEventData> pointers;
+    std::map<int, bool> over;  // this pass, by finger
+};
+UiState g_Ui;
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    if (!a || !b) return nullptr;
+    for (Transform* t = a->GetTransform(); t; t = t->Parent())
+        if (b->GetTransform()->IsDescendantOf(t)) return t->GetGameObject();
+    return nullptr;
+}
+
+void EnterAndExit(PointerEventData& data, GameObject* target) {
+    if (!target || !data.pointerEnter) {
+        std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
+        data.hovered.clear();
+        for (const Ref<GameObject>& h : hovered) UiDispatch::OnObject(h.Get(), UiEventKind::PointerExit, data);
+        if (!target) {
+            data.pointerEnter = nullptr;
+            return;
+        }
+    }
+    if (data.pointerEnter.Get() == target) return;
+    GameObject* root = CommonRoot(data.pointerEnter.Get(), target);
+    if (GameObject* old = data.pointerEnter.Get()) {
+        for (Transform* t = old->GetTransform(); t && t->GetGameObject() != root; t = t->Parent()) {
+            UiDispatch::OnObject(t->GetGameObject(), UiEventKind::PointerExit, data);
+            std::erase(data.hovered, Ref<GameObject>(t->GetGameObject()));
+        }
+    }
+    data.pointerEnter = target;
+    for (Transform* t = target->GetTransform(); t && t->GetGameObject() != root; t = t->Parent()) {
+        UiDispatch::OnObject(t->GetGameObject(), UiEventKind::PointerEnter, data);
+        data.hovered.emplace_back(t->GetGameObject());
+    }
+}
+
+void Press(PointerEventData& data, GameObject* hit) {
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pressRaycast = hit;
+    EnterAndExit(data, hit);
+    GameObject* press = UiDispatch::OnHierarchy(hit, UiEventKind::PointerDown, data);
+    if (!press) press = UiDispatch::FindHandler(hit, UiEventKind::PointerClick);
+    data.pointerPress = press;
+    data.rawPointerPress = hit;
+    data.clickCount = 1;
+    data.pointerDrag = UiDispatch::FindHandler(hit, UiEventKind::Drag);
+    if (data.pointerDrag) UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::InitializePotentialDrag, data);
+}
+
+void Release(PointerEventData& data, GameObject* hit) {
+    UiDispatch::OnObject(data.pointerPress.Get(), UiEventKind::PointerUp, data);
+    GameObject* clickHandler = UiDispatch::FindHandler(hit, UiEventKind::PointerClick);
+    if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick)
+        UiDispatch::OnObject(clickHandler, UiEventKind::PointerClick, data);
+    else if (data.pointerDrag && data.dragging)
+        UiDispatch::OnHierarchy(hit, UiEventKind::Drop, data);
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+    if (data.pointerDrag && data.dragging) UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::EndDrag, data);
+    data.pointerDrag = nullptr;
+    data.dragging = false;
+    EnterAndExit(data, nullptr);
+}
+
+void Drag(PointerEventData& data) {
+    if (!data.pointerDrag || data.delta == base::Vector2()) return;
+    if (!data.dragging &&
+        (!data.useDragThreshold || base::Vector2::Distance(data.pressPosition, data.position) >= UiInput::kDragThreshold)) {
+        UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::BeginDrag, data);
+        data.dragging = true;
+    }
+    if (!data.dragging) return;
+    if (data.pointerPress != data.pointerDrag) {
+        UiDispatch::OnObject(data.pointerPress.Get(), UiEventKind::PointerUp, data);
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::Drag, data);
+}
+
+void Scroll() {
+    if (Input::ScrollDelta() == base::Vector2()) return;
+    GameObject* target = UiDispatch::FindHandler(UiInput::ObjectAt(Input::ScrollPosition()), UiEventKind::Scroll);
+    if (!target) return;
+    PointerEventData data;
+    data.pointerId = -1;
+    data.position = Input::ScrollPosition();
+    data.scrollDelta = Input::ScrollDelta();
+    UiDispatch::OnObject(target, UiEventKind::Scroll, data);
+}
+}  // namespace
+
+bool UiInput::IsPointerOverUi(int fingerId) {
+    auto it = g_Ui.over.find(fingerId);
+    return it != g_Ui.over.end() && it->second;
+}
+
+bool UiInput::IsPointerOverUi() {
+    return std::any_of(g_Ui.over.begin(), g_Ui.over.end(), [](const auto& entry) { return entry.second; });
+}
+
+GameObject* UiInput::ObjectAt(base::Vector2 screenPoint) {
+    std::vector<UiRaycaster::Hit> hits = UiRaycaster::RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+void UiInput::Process() {
+    g_Ui.over.clear();
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) g_Ui.pointers[touch.fingerId] = PointerEventData{};
+        PointerEventData& data = g_Ui.pointers[touch.fingerId];
+        data.Reset();
+        data.pointerId = touch.fingerId;
+        data.position = touch.position;
+        data.delta = touch.delta;
+        GameObject* hit = ObjectAt(touch.position);
+        data.currentRaycast = hit;
+        g_Ui.over[touch.fingerId] = hit != nullptr;
+        bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        if (touch.phase == TouchPhase::Began) Press(data, hit);
+        if (released) {
+            Release(data, hit);
+            g_Ui.pointers.erase(touch.fingerId);
+        } else {
+            EnterAndExit(data, hit);
+            Drag(data);
+        }
+    }
+    Scroll();
+}
+
+void UiInput::Reset() { g_Ui = UiState{}; }
+
+}  // namespace eng

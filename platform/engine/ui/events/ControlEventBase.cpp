@@ -1,0 +1,171 @@
+#include "platform/engine/ui/events/ControlEventBase.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Format.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Dispatch.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/templates/ComponentTypes.h"
+
+namespace eng {
+
+using Json = FieldContext::Json;
+
+namespace {
+std::vector<EventArgKind> KindsOf(const std::vector<EventArg>& args) {
+    std::vector<EventArgKind> kinds;
+    kinds.reserve(args.size());
+    for (const EventArg& a : args) kinds.push_back(KindOf(a));
+    return kinds;
+}
+
+std::optional<EventArg> ArgFromJson(const Json& j, EventArgKind kind) {
+    switch (kind) {
+        case EventArgKind::Bool:
+            if (j.is_boolean()) return EventArg(j.get<bool>());
+            break;
+        case EventArgKind::Int:
+            if (j.is_number_integer() && j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX)
+                return EventArg(std::in_place_type<int>, j.get<int>());
+            break;
+        case EventArgKind::Float:
+            if (j.is_number()) return EventArg(std::in_place_type<float>, j.get<float>());
+            break;
+        case EventArgKind::String:
+            if (j.is_string()) return EventArg(j.get<std::string>());
+            break;
+        case EventArgKind::Vector2:
+            if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
+                return EventArg(base::Vector2(j[0].get<float>(), j[1].get<float>()));
+            break;
+    }
+    return std::nullopt;
+}
+
+Json ArgToJson(const EventArg& arg) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, base::Vector2>) return Json::array({v.x, v.y});
+            else return Json(v);
+        },
+        arg);
+}
+
+const char* const kKindNames[] = {"bool", "int", "float", "string", "Vector2"};
+std::string KindList(const std::vector<EventArgKind>& kinds) {
+    std::string out = "(";
+    for (size_t i = 0; i < kinds.size(); ++i) out += (i ? ", " : "") + std::string(kKindNames[static_cast<int>(kinds[i])]);
+    return out + ")";
+}
+}  // namespace
+
+ListenerId ControlEventBase::AddErasedListener(ErasedListener listener) {
+    if (!listener) return 0;
+    m_Listeners.push_back(std::make_shared<Listener>(Listener{++m_NextId, std::move(listener)}));
+    return m_NextId;
+}
+
+bool ControlEventBase::RemoveListener(ListenerId id) {
+    return std::erase_if(m_Listeners, [id](const auto& l) { return l->id == id; }) > 0;
+}
+
+void ControlEventBase::RemoveAllListeners() { m_Listeners.clear(); }
+
+bool ControlEventBase::InvokeErased(const std::vector<EventArg>& args) {
+    std::vector<EventArgKind> wanted = ParameterTypes();
+    if (KindsOf(args) != wanted) {
+        EngineLog::Error(base::Format("Control event expects {0}, got {1}", KindList(wanted), KindList(KindsOf(args))));
+        return false;
+    }
+    InvokeChecked(args);
+    return true;
+}
+
+void ControlEventBase::InvokeChecked(const std::vector<EventArg>& args) {
+    std::vector<PersistentCall> persistent = m_Persistent;
+    std::vector<std::shared_ptr<Listener>> listeners = m_Listeners;
+    for (const PersistentCall& call : persistent) CallPersistent(call, args);
+    DispatchContext context = m_Owner ? DispatchContext(m_Owner) : DispatchContext(nullptr, "control event");
+    for (const auto& listener : listeners) Dispatch(context, [&] { listener->fn(args); });
+}
+
+void ControlEventBase::CallPersistent(const PersistentCall& call, const std::vector<EventArg>& args) const {
+    Component* target = call.target.Get();
+    if (!target) return;
+    const ComponentType* type = ComponentTypes::FindFor(*target);
+    const ComponentType::Method* method = type ? type->FindMethod(call.method) : nullptr;
+    if (!method) {
+        EngineLog::Error(base::Format("Persistent listener: {0} has no method '{1}'", target->TypeName(), call.method));
+        return;
+    }
+    std::vector<EventArg> given;
+    if (call.arg) given.push_back(*call.arg);
+    else if (!method->params.empty()) given = args;
+    if (KindsOf(given) != method->params) {
+        EngineLog::Error(base::Format("Persistent listener: {0}.{1} takes {2}, the event gives {3}", type->name,
+                                      call.method, KindList(method->params), KindList(KindsOf(given))));
+        return;
+    }
+    Dispatch(target, [&] { method->call(*target, given); });
+}
+
+bool ControlEventBase::ReadPersistent(const Json& json, const FieldContext& ctx) {
+    if (!json.is_array()) return false;
+    std::vector<PersistentCall> calls;
+    for (const Json& entry : json) {
+        auto methodName = entry.is_object() ? entry.find("method") : entry.end();
+        if (methodName == entry.end() || !methodName->is_string()) {
+            ctx.Warn("persistent listener without a method name skipped: " + entry.dump());
+            continue;
+        }
+        std::string name = methodName->get<std::string>();
+        Object* object = nullptr;
+        auto targetJson = entry.find("target");
+        if (targetJson == entry.end() || !ctx.Resolve(*targetJson, object)) {
+            ctx.Warn("persistent listener '" + name + "' has a malformed target; skipped");
+            continue;
+        }
+        auto* target = dynamic_cast<Component*>(object);
+        if (!target) {
+            ctx.Warn("persistent listener '" + name + "' needs a component target; skipped");
+            continue;
+        }
+        const ComponentType* type = ComponentTypes::FindFor(*target);
+        const ComponentType::Method* method = type ? type->FindMethod(name) : nullptr;
+        if (!method) {
+            ctx.Warn(base::Format("persistent listener: {0} has no registered method '{1}'; skipped", target->TypeName(),
+                                  name));
+            continue;
+        }
+        PersistentCall call{Ref<Component>(target), name, std::nullopt};
+        auto arg = entry.find("arg");
+        if (method->params.size() == 1 && arg != entry.end() && !arg->is_null()) {
+            call.arg = ArgFromJson(*arg, method->params[0]);
+            if (!call.arg) {
+                ctx.Warn(base::Format("persistent listener {0}.{1}: argument {2} does not fit {3}; skipped", type->name,
+                                      name, arg->dump(), KindList(method->params)));
+                continue;
+            }
+        }
+        calls.push_back(std::move(call));
+    }
+    m_Persistent = std::move(calls);
+    return true;
+}
+
+Json ControlEventBase::WritePersistent(const FieldContext& ctx) const {
+    Json out = Json::array();
+    for (const PersistentCall& call : m_Persistent) {
+        if (!call.target) continue;
+        Json entry{{"target", ctx.Reference(call.target.Get())}, {"method", call.method}};
+        if (call.arg) entry["arg"] = ArgToJson(*call.arg);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/base/Vector2.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/events/BaseEventData.h"
+
+namespace eng {
+
+// One pointer (a touch, by finger id) as the UI input pass follows it, in screen pixels.
+class PointerEventData final : public BaseEventData {
+public:
+    int pointerId = 0;
+    base::Vector2 position;
+    base::Vector2 delta;
+    base::Vector2 pressPosition;
+    base::Vector2 scrollDelta;
+    Ref<GameObject> currentRaycast;  // the first UI hit under the pointer this frame
+    Ref<GameObject> pressRaycast;    // the hit when it went down
+    Ref<GameObject> pointerEnter;    // the hovered object
+    Ref<GameObject> pointerPress;    // the object that took the press
+    Ref<GameObject> rawPointerPress;
+    Ref<GameObject> pointerDrag;     // the object that takes drags
+    std::vector<Ref<GameObject>> hovered;
+    bool eligibleForClick = false;
+    bool dragging = false;
+    bool useDragThreshold = true;
+    int clickCount = 0;
+};
+
+}  // namespace eng
