@@ -24,7 +24,7 @@ void ReportException(const DispatchContext& context, const std::exception& e) {
         path = go->Path();
     }
     Engine* engine = Engine::Current();
-    int stage = engine ? engine->CurrentStage() : -1;
+    int stage = static_cast<int>(engine ? engine->CurrentStage() : Stage::None);
     EngineLog::Exception(base::Format("{0}: {1}\n{2} (at {3} on '{4}', stage {5})", Object::ShortTypeName(typeid(e)),
                                       e.what(), traceback, where, path, stage));
 }

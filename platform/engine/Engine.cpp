@@ -48,9 +48,9 @@ Engine::~Engine() {
 Engine* Engine::Current() { return g_Current; }
 
 void Engine::Step(double dt) { m_State->Step(dt); }
-int Engine::CurrentStage() const { return m_State->Stage(); }
+Stage Engine::CurrentStage() const { return m_State->CurrentStage(); }
 
-Engine::HookId Engine::AddStageHook(int stage, int order, std::function<void()> fn, std::string name) {
+Engine::HookId Engine::AddStageHook(Stage stage, int order, std::function<void()> fn, std::string name) {
     return m_State->AddHook(stage, order, std::move(fn), std::move(name));
 }
 void Engine::RemoveStageHook(HookId id) { m_State->RemoveHook(id); }

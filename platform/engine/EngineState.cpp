@@ -22,7 +22,6 @@ namespace eng {
 
 namespace {
 constexpr int kMaxFixedPasses = 5;
-constexpr int kLastStage = 11;
 }  // namespace
 
 EngineState::EngineState(const EngineConfig&) { m_Scenes.push_back({1, "Untitled", ""}); }
@@ -109,7 +108,7 @@ Component* EngineState::ReplaceTransform(GameObject& go, std::unique_ptr<Compone
     go.m_Transform = fresh;
     auto slot = std::find_if(go.m_Components.begin(), go.m_Components.end(),
                              [&](const auto& c) { return c.get() == old; });
-    // The old one is freed in stage 11, so pointers held for this frame stay valid.
+    // The old one is freed in the Destroy stage, so pointers held for this frame stay valid.
     Pending pending{nullptr, std::move(*slot)};
     *slot = std::move(component);
     old->MarkDestroyed();
@@ -286,7 +285,7 @@ void EngineState::FreeTree(GameObject& go) {
 
 // ---- frame ---------------------------------------------------------------------------
 
-// The list only grows between compactions (stage 11), so walking the first n entries is a
+// The list only grows between compactions (the Destroy stage), so walking the first n entries is a
 // snapshot without a copy: components added meanwhile wait for the next pass.
 template <typename F>
 void EngineState::ForEachBehaviour(F&& fn) {
@@ -296,88 +295,76 @@ void EngineState::ForEachBehaviour(F&& fn) {
 
 void EngineState::Step(double dt) {
     AssertMainThread();
-    if (m_Stage >= 0) {
+    if (m_Stage != Stage::None) {
         EngineLog::Error("Engine::Step called inside a frame; ignored");
         return;
     }
     if (m_Quit) return;
     if (!(dt > 0)) dt = 0;  // negative and NaN
 
-    m_Stage = 0;
-    RunStageHooks(0, true);
-    Time::BeginFrame(Time::FromSeconds(dt));
-    RunStageHooks(0, false);
+    RunStage(Stage::Time, [dt] { Time::BeginFrame(Time::FromSeconds(dt)); });
+    RunStage(Stage::Start, [this] { StartPass(); });
+    RunStage(Stage::Input, [this] { DeliverInput(); });
+    RunStage(Stage::Queue, [this] {
+        DrainMainThreadQueue();
+        m_Loads.RunDue();
+    });
+    RunStage(Stage::Procedure, [] {});  // the procedure module's hook
+    RunStage(Stage::Update, [this] {
+        FixedPasses();
+        UpdatePass();
+    });
+    RunStage(Stage::Tasks, [this] { m_Tasks.ResumeReady(); });
+    RunStage(Stage::Tweens, [] {});  // the tween package's hook
+    RunStage(Stage::LateUpdate, [this] { LateUpdatePass(); });
+    RunStage(Stage::Gui, [this] { GuiPass(); });
+    RunStage(Stage::EndOfFrame, [this] { m_Tasks.ResumeEndOfFrame(); });
+    RunStage(Stage::Destroy, [this] { RunDestruction(); });
+    RunEndOfFrameRequests();
+    m_Tasks.Compact();
+    m_Stage = Stage::None;
+}
 
-    m_Stage = 1;
-    RunStageHooks(1, true);
-    StartPass();
-    RunStageHooks(1, false);
+template <typename F>
+void EngineState::RunStage(Stage stage, F&& work) {
+    m_Stage = stage;
+    RunStageHooks(stage, true);
+    work();
+    RunStageHooks(stage, false);
+}
 
-    m_Stage = 2;
-    RunStageHooks(2, true);
-    DeliverInput();
-    RunStageHooks(2, false);
-
-    m_Stage = 3;
-    RunStageHooks(3, true);
+void EngineState::DrainMainThreadQueue() {
     base::MainThreadQueue::Instance().Drain(
         [](std::function<void()>& item) { Dispatch(DispatchContext(nullptr, "MainThreadQueue"), item); });
-    m_Loads.RunDue();
-    RunStageHooks(3, false);
+}
 
-    m_Stage = 4;
-    RunStageHooks(4, true);
-    RunStageHooks(4, false);
-
-    m_Stage = 5;
-    RunStageHooks(5, true);
-    FixedPasses();
+void EngineState::UpdatePass() {
     ForEachBehaviour([](ScriptComponent* c) {
         if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->Update(); });
     });
-    RunStageHooks(5, false);
+}
 
-    m_Stage = 6;
-    RunStageHooks(6, true);
-    m_Tasks.ResumeReady();
-    RunStageHooks(6, false);
-
-    m_Stage = 7;
-    RunStageHooks(7, true);
-    RunStageHooks(7, false);
-
-    m_Stage = 8;
-    RunStageHooks(8, true);
+void EngineState::LateUpdatePass() {
     ForEachBehaviour([](ScriptComponent* c) {
         if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->LateUpdate(); });
     });
-    RunStageHooks(8, false);
+}
 
-    m_Stage = 9;
-    RunStageHooks(9, true);
+void EngineState::GuiPass() {
     ImmediateGui::BeginPass();
     ForEachBehaviour([](ScriptComponent* c) {
         if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->OnImmediateGui(); });
     });
     ImmediateGui::EndPass();
-    RunStageHooks(9, false);
+}
 
-    m_Stage = 10;
-    RunStageHooks(10, true);
-    m_Tasks.ResumeEndOfFrame();
-    RunStageHooks(10, false);
-
-    m_Stage = kLastStage;
-    RunStageHooks(kLastStage, true);
-    RunDestruction();
-    RunStageHooks(kLastStage, false);
+// Shutdown and restart requests, after this frame's destruction; what they destroy goes too.
+void EngineState::RunEndOfFrameRequests() {
     std::vector<std::function<void()>> requests = std::move(m_EndOfFrame);
     m_EndOfFrame.clear();
     for (auto& fn : requests) Dispatch(DispatchContext(nullptr, "end-of-frame request"), fn);
     RunDestruction();
     if (m_QuitRequested) DoQuit();
-    m_Tasks.Compact();
-    m_Stage = -1;
 }
 
 void EngineState::StartPass() {
@@ -428,7 +415,7 @@ void EngineState::FixedPasses() {
     m_FixedAccum %= Time::FixedDelta();
 }
 
-void EngineState::RunStageHooks(int stage, bool before) {
+void EngineState::RunStageHooks(Stage stage, bool before) {
     std::vector<std::shared_ptr<Hook>> hooks;
     for (auto& h : m_Hooks)
         if (h->stage == stage && (h->order < 0) == before) hooks.push_back(h);
@@ -438,9 +425,9 @@ void EngineState::RunStageHooks(int stage, bool before) {
     }
 }
 
-int EngineState::AddHook(int stage, int order, std::function<void()> fn, std::string name) {
-    if (stage < 0 || stage > kLastStage || !fn) {
-        EngineLog::Error(base::Format("AddStageHook: bad stage {0} or empty function", stage));
+int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::string name) {
+    if (stage < Stage::Time || stage > Stage::Destroy || !fn) {
+        EngineLog::Error(base::Format("AddStageHook: bad stage {0} or empty function", static_cast<int>(stage)));
         return 0;
     }
     auto hook = std::make_shared<Hook>(Hook{++m_NextHook, stage, order, std::move(fn), std::move(name)});
@@ -471,7 +458,7 @@ void EngineState::QueuePause(bool paused) { m_AppEvents.push_back({false, paused
 void EngineState::RequestQuit() {
     if (m_Quit) return;
     m_QuitRequested = true;
-    if (m_Stage < 0) DoQuit();
+    if (m_Stage == Stage::None) DoQuit();
 }
 
 void EngineState::DoQuit() {

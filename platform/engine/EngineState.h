@@ -9,6 +9,7 @@
 
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/LoadQueue.h"
+#include "platform/engine/Stage.h"
 #include "platform/engine/TaskScheduler.h"
 
 namespace eng {
@@ -49,8 +50,8 @@ public:
 
     // Frame.
     void Step(double dt);
-    int Stage() const { return m_Stage; }
-    int AddHook(int stage, int order, std::function<void()> fn, std::string name);
+    Stage CurrentStage() const { return m_Stage; }
+    int AddHook(Stage stage, int order, std::function<void()> fn, std::string name);
     void RemoveHook(int id);
     void PostMessage(std::string objectName, std::string method, std::string text);
     void QueueFocus(bool focused);
@@ -73,7 +74,7 @@ public:
 private:
     struct Hook {
         int id;
-        int stage;
+        Stage stage;
         int order;
         std::function<void()> fn;
         std::string name;
@@ -102,10 +103,18 @@ private:
     void CallOnDestroyTree(GameObject& go);
     void RunDestruction();
     void FreeTree(GameObject& go);
-    void RunStageHooks(int stage, bool before);
+    // Sets the stage and runs its hooks around `work`.
+    template <typename F>
+    void RunStage(Stage stage, F&& work);
+    void RunStageHooks(Stage stage, bool before);
     void StartPass();
     void DeliverInput();
+    void DrainMainThreadQueue();
     void FixedPasses();
+    void UpdatePass();
+    void LateUpdatePass();
+    void GuiPass();
+    void RunEndOfFrameRequests();
     void DoQuit();
     template <typename F>
     void ForEachBehaviour(F&& fn);
@@ -122,7 +131,7 @@ private:
 
     std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
     int m_NextHook = 0;
-    int m_Stage = -1;
+    Stage m_Stage = Stage::None;
     int64_t m_FixedAccum = 0;
     std::vector<Message> m_Messages;
     std::vector<AppEvent> m_AppEvents;

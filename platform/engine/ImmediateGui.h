@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// Immediate-mode debug GUI, recorded instead of drawn: what OnImmediateGui hooks (stage 9)
+// Immediate-mode debug GUI, recorded instead of drawn: what OnImmediateGui hooks (the Gui stage)
 // show in a frame is kept until the next pass. Rectangles are in GUI pixels (origin at the
 // top left). Calls outside the pass are logged and ignored.
 class ImmediateGui {

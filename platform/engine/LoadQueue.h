@@ -6,7 +6,7 @@
 namespace eng {
 
 // Completions of the engine's loads (async scenes, local web reads). A load never
-// completes inside its call: it completes in stage 3 of the frame `latency` frames after
+// completes inside its call: it completes in the Queue stage of the frame `latency` frames after
 // the current one (default 1: the next frame), in the order the loads began.
 class LoadQueue {
 public:
@@ -16,7 +16,7 @@ public:
     // The frame in which a load begun now completes.
     int64_t DueFrame() const;
     void Schedule(std::function<void()> complete);
-    // Stage 3: runs the completions that are due, each under the dispatcher.
+    // Queue stage: runs the completions that are due, each under the dispatcher.
     void RunDue();
 
 private:

@@ -40,7 +40,7 @@ protected:
 
 private:
     friend class EngineState;
-    // Nulls every Ref and drops the id from lookups; the memory stays until stage 11.
+    // Nulls every Ref and drops the id from lookups; the memory stays until the Destroy stage.
     void MarkDestroyed();
 
     std::shared_ptr<ObjectLink> m_Link;

@@ -10,8 +10,8 @@ namespace eng {
 // A component with life-cycle hooks, called by the engine:
 // - Awake once, as soon as the component sits on an object active in the hierarchy;
 // - OnEnable / OnDisable on every change of "enabled and active in hierarchy";
-// - Start in stage 1 of the frame after that, then FixedUpdate, Update and LateUpdate;
-// - OnDestroy in stage 11 after Destroy, only if Awake ran.
+// - Start in the Start stage of the frame after that, then FixedUpdate, Update and LateUpdate;
+// - OnDestroy in the Destroy stage after Destroy, only if Awake ran.
 class ScriptComponent : public Component {
 public:
     bool Enabled() const { return m_Enabled; }

@@ -36,7 +36,7 @@ void WaitAwaiter::await_suspend(Task::Handle h) {
         EngineLog::Error("A task waited outside the engine's scheduler; it will not resume");
         return;
     }
-    state->Tasks().BeginWait(*entry, h, std::move(m_Wait), state->Stage());
+    state->Tasks().BeginWait(*entry, h, std::move(m_Wait), state->CurrentStage());
 }
 
 WaitAwaiter NextFrame() { return WaitAwaiter(TaskWait{TaskWait::Kind::NextFrame, 0, {}}); }

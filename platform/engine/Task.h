@@ -80,16 +80,16 @@ private:
     TaskWait m_Wait;
 };
 
-// Resumes in stage 6 of the next frame.
+// Resumes in the Tasks stage of the next frame.
 WaitAwaiter NextFrame();
-// Resumes in stage 6 once the game clock has advanced by `seconds` (never before the next
+// Resumes in the Tasks stage once the game clock has advanced by `seconds` (never before the next
 // frame; a time scale of 0 holds it).
 WaitAwaiter WaitGameSeconds(double seconds);
 // Same on the real clock, which ignores the time scale.
 WaitAwaiter WaitRealSeconds(double seconds);
-// Resumes in stage 10 of this frame when begun before it, else of the next frame.
+// Resumes in the EndOfFrame stage of this frame when begun before it, else of the next frame.
 WaitAwaiter EndOfFrame();
-// Checks the predicate in stage 6 from the next frame on; resumes once it is true.
+// Checks the predicate in the Tasks stage from the next frame on; resumes once it is true.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 
 }  // namespace eng

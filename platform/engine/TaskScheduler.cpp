@@ -11,10 +11,6 @@
 
 namespace eng {
 
-namespace {
-constexpr int kEndOfFrameStage = 10;
-}  // namespace
-
 TaskScheduler::~TaskScheduler() { Clear(); }
 
 TaskId TaskScheduler::Start(ScriptComponent& owner, Task task) {
@@ -79,7 +75,7 @@ bool TaskScheduler::IsRunning(const ScriptComponent& owner, TaskId id) const {
     return false;
 }
 
-void TaskScheduler::BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, TaskWait wait, int stage) {
+void TaskScheduler::BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, TaskWait wait, Stage stage) {
     entry.leaf = leaf;
     entry.wait = std::move(wait);
     entry.waitSeq = ++m_WaitSeq;
@@ -123,7 +119,7 @@ void TaskScheduler::ResumeEndOfFrame() {
     int64_t frame = Time::Frame();
     for (TaskEntry* e : Waiting(true)) {
         if (e->dead || e->running || e->wait.kind != TaskWait::Kind::EndOfFrame) continue;
-        bool began = e->waitFrame < frame || (e->waitStage >= 0 && e->waitStage < kEndOfFrameStage);
+        bool began = e->waitFrame < frame || (e->waitStage != Stage::None && e->waitStage < Stage::EndOfFrame);
         if (began) Resume(*e);
     }
 }

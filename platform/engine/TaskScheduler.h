@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Stage.h"
 #include "platform/engine/Task.h"
 
 namespace eng {
@@ -19,13 +20,13 @@ struct TaskEntry {
     TaskWait wait;
     uint64_t waitSeq = 0;
     int64_t waitFrame = 0;
-    int waitStage = -1;
+    Stage waitStage = Stage::None;
     bool running = false;
     bool dead = false;
 };
 
-// Runs the tasks of all components (stages 6 and 10). Entries are dropped only in
-// Compact (stage 11), so raw pointers to them stay valid within a frame.
+// Runs the tasks of all components (the Tasks and EndOfFrame stages). Entries are dropped
+// only in Compact (the Destroy stage), so raw pointers to them stay valid within a frame.
 class TaskScheduler {
 public:
     ~TaskScheduler();
@@ -34,10 +35,10 @@ public:
     void Stop(ScriptComponent& owner, TaskId id);
     void StopAll(ScriptComponent& owner);
     bool IsRunning(const ScriptComponent& owner, TaskId id) const;
-    void BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, TaskWait wait, int stage);
-    // Stage 6: every wait but end-of-frame, in the order the waits began.
+    void BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, TaskWait wait, Stage stage);
+    // Tasks stage: every wait but end-of-frame, in the order the waits began.
     void ResumeReady();
-    // Stage 10.
+    // EndOfFrame stage.
     void ResumeEndOfFrame();
     void Compact();
     void Clear();

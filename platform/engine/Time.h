@@ -24,7 +24,7 @@ public:
 
     // Engine side: a new run starts at frame 0 with scale 1.
     static void Reset();
-    // Engine side: stage 0 of a frame.
+    // Engine side: the Time stage of a frame.
     static void BeginFrame(int64_t realDelta);
 };
 

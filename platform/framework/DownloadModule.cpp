@@ -39,7 +39,7 @@ void DownloadModule::Awake() {
         Log::Warning("Download time-out {0} is not positive; 600 s is used.", m_Timeout);
         m_Timeout = 600.0;
     }
-    AddStageHook(3, TickOrder, [this] { Tick(); });
+    AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
 void DownloadModule::OnDestroy() {

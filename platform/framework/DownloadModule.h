@@ -27,7 +27,7 @@ public:
         std::string md5;
     };
 
-    // The download starts at the earliest in stage 3 of the next frame. Returns its serial
+    // The download starts at the earliest in the Queue stage of the next frame. Returns its serial
     // id (> 0).
     int AddDownload(std::string downloadPath, std::string downloadUri, std::any userData = {}) {
         return AddDownload(std::move(downloadPath), std::move(downloadUri), Check{}, std::move(userData));
@@ -39,7 +39,7 @@ public:
 
     static std::string TempPath(const std::string& downloadPath) { return downloadPath + ".download"; }
 
-    // Stage 3, after web requests.
+    // Queue stage, after web requests.
     static constexpr int TickOrder = 200;
 
 protected:

@@ -8,7 +8,7 @@ namespace fw {
 
 void EventModule::Awake() {
     ModuleComponent::Awake();
-    AddStageHook(3, DispatchOrder, [this] { m_Pool.Dispatch(); });
+    AddStageHook(eng::Stage::Queue, DispatchOrder, [this] { m_Pool.Dispatch(); });
 }
 
 void EventModule::FireOnBus(const void* sender, GameEventArgs* e) {

@@ -7,7 +7,7 @@
 namespace fw {
 
 // The event bus. Fire queues an event for the dispatch at the end of the framework stage
-// (stage 3); one fired by a handler, a procedure, an Update or a task arrives a frame later.
+// (the Queue stage); one fired by a handler, a procedure, an Update or a task arrives a frame later.
 class EventModule final : public ModuleComponent {
 public:
     int Count(int id) const { return m_Pool.Count(id); }
@@ -21,7 +21,7 @@ public:
     // Fire on the running framework's bus; without a bus the event is released (logged).
     static void FireOnBus(const void* sender, GameEventArgs* e);
 
-    // After every other module tick of stage 3.
+    // After every other module tick of the Queue stage.
     static constexpr int DispatchOrder = 1000;
 
 protected:

@@ -12,7 +12,7 @@ void ModuleComponent::Awake() { Modules::Register(this); }
 
 void ModuleComponent::OnDestroy() { Modules::Unregister(this); }
 
-void ModuleComponent::AddStageHook(int stage, int order, std::function<void()> fn) {
+void ModuleComponent::AddStageHook(eng::Stage stage, int order, std::function<void()> fn) {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) {
         Log::Error("'{0}' has no running engine to tick it.", TypeName());

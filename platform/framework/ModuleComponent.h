@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/ScriptComponent.h"
+#include "platform/engine/Stage.h"
 
 namespace fw {
 
@@ -15,8 +16,8 @@ protected:
     void OnDestroy() override;
 
     // A per-frame step of the running engine for as long as this component lives
-    // (stage 3 for module ticks, stage 4 for procedures).
-    void AddStageHook(int stage, int order, std::function<void()> fn);
+    // (the Queue stage for module ticks, the Procedure stage for procedures).
+    void AddStageHook(eng::Stage stage, int order, std::function<void()> fn);
 };
 
 }  // namespace fw

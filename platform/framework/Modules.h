@@ -24,7 +24,7 @@ public:
     static void Unregister(ModuleComponent* module);
     static std::vector<ModuleComponent*> All();
 
-    // Carried out at the end of the current frame (stage 11), or of the next one between
+    // Carried out at the end of the current frame (the Destroy stage), or of the next one between
     // frames. A later request replaces an earlier one.
     static void Shutdown(ShutdownType type);
     static std::optional<ShutdownType> PendingShutdown();

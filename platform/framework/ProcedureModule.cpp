@@ -8,7 +8,7 @@ namespace fw {
 
 void ProcedureModule::Awake() {
     ModuleComponent::Awake();
-    AddStageHook(4, 0, [this] {
+    AddStageHook(eng::Stage::Procedure, 0, [this] {
         if (!m_Fsm) return;
         m_Fsm->Update(static_cast<float>(eng::Time::ToSeconds(eng::Time::GameDelta())),
                       static_cast<float>(eng::Time::ToSeconds(eng::Time::RealDelta())));

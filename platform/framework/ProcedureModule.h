@@ -9,7 +9,7 @@
 namespace fw {
 
 // Runs the procedures listed in the boot scene as states of one machine. The entrance
-// enters in Start; the current procedure updates in stage 4 of every frame.
+// enters in Start; the current procedure updates in the Procedure stage of every frame.
 class ProcedureModule final : public ModuleComponent {
 public:
     Fsm* ProcedureFsm() const { return m_Fsm.get(); }

@@ -33,7 +33,7 @@ bool IsFile(const std::filesystem::path& path) {
 
 void ResourceModule::Awake() {
     ModuleComponent::Awake();
-    AddStageHook(3, TickOrder, [this] { Tick(); });
+    AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
 void ResourceModule::LoadAsset(std::string assetName, AssetType type, int priority, LoadAssetCallbacks callbacks,

@@ -19,7 +19,7 @@ namespace fw {
 
 // Loads assets from files as engine assets (eng::TextAsset, eng::AudioClip, eng::Texture,
 // eng::Font) or templates (fw::TemplateAsset, which load only when every asset they refer
-// to exists). A load never completes inside LoadAsset: the earliest is stage 3 of the next
+// to exists). A load never completes inside LoadAsset: the earliest is the Queue stage of the next
 // frame (later with SetLoadLatencyFrames), and the loads due in one frame complete by
 // priority (higher first), then in request order. Loaded assets are shared and counted:
 // every successful load takes a reference, every UnloadAsset gives one back. In the
@@ -84,7 +84,7 @@ public:
     // Later loads of that path end with `status` (Success clears the forcing).
     void ForceResult(const std::string& assetName, LoadResourceStatus status);
 
-    // Stage 3, after web requests and downloads.
+    // Queue stage, after web requests and downloads.
     static constexpr int TickOrder = 300;
 
 protected:

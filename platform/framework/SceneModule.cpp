@@ -49,7 +49,7 @@ void FireUnloadFailure(const void* sender, const std::string& sceneAssetName, co
 
 void SceneModule::Awake() {
     ModuleComponent::Awake();
-    AddStageHook(3, TickOrder, [this] { Tick(); });
+    AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
 std::string SceneModule::GetSceneName(std::string_view sceneAssetName) {

@@ -20,8 +20,8 @@ namespace fw {
 // once it is done one LoadSceneDependencyAssetEventArgs per asset the scene refers to, then
 // LoadSceneSuccessEventArgs; LoadSceneFailureEventArgs when it can not be loaded.
 // UnloadScene answers with UnloadSceneSuccessEventArgs or UnloadSceneFailureEventArgs.
-// Nothing completes inside the call: loads finish in stage 3 of a later frame
-// (Engine::SetLoadLatencyFrames), unloads in stage 3 of the next frame. Loads finishing in
+// Nothing completes inside the call: loads finish in the Queue stage of a later frame
+// (Engine::SetLoadLatencyFrames), unloads in the Queue stage of the next frame. Loads finishing in
 // the same frame report by priority (higher first), then in request order.
 class SceneModule final : public ModuleComponent {
 public:
@@ -38,7 +38,7 @@ public:
     // extension. "" (logged) for a path that is not a scene file.
     static std::string GetSceneName(std::string_view sceneAssetName);
 
-    // Stage 3, after the resource loads.
+    // Queue stage, after the resource loads.
     static constexpr int TickOrder = 400;
 
 protected:

@@ -11,7 +11,7 @@ namespace fw {
 void SoundModule::Awake() {
     ModuleComponent::Awake();
     for (const SoundGroupSetup& setup : m_SoundGroups) AddSoundGroup(setup);
-    AddStageHook(3, TickOrder, [this] {
+    AddStageHook(eng::Stage::Queue, TickOrder, [this] {
         double seconds = eng::Time::ToSeconds(eng::Time::RealDelta());
         for (const auto& group : m_Groups) group->Advance(seconds);
     });

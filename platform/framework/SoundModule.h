@@ -16,7 +16,7 @@ namespace fw {
 
 // Sound groups (listed in the boot scene) and their agents. PlaySound loads the clip through
 // the resource component, then plays it in its group; sounds advance and fade in real time
-// in stage 3.
+// in the Queue stage.
 class SoundModule final : public ModuleComponent {
 public:
     int SoundGroupCount() const { return static_cast<int>(m_Groups.size()); }
@@ -42,7 +42,7 @@ public:
     // Every agent of every group, groups in order.
     std::vector<const SoundAgent*> Agents() const;
 
-    // Stage 3, after resources (whose completions start sounds).
+    // Queue stage, after resources (whose completions start sounds).
     static constexpr int TickOrder = 500;
 
 protected:

@@ -23,7 +23,7 @@ void WebRequestModule::Awake() {
         Log::Warning("Web request time-out {0} is not positive; 30 s is used.", m_Timeout);
         m_Timeout = 30.0;
     }
-    AddStageHook(3, TickOrder, [this] { Tick(); });
+    AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
 void WebRequestModule::OnDestroy() {

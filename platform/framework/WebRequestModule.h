@@ -28,7 +28,7 @@ public:
     // call. The default goes over pnet::HttpClient.
     using Transport = std::function<void(const std::string& uri, double timeoutSeconds, DoneFn done)>;
 
-    // The request waits for the agent; it starts at the earliest in stage 3 of the next
+    // The request waits for the agent; it starts at the earliest in the Queue stage of the next
     // frame. Returns its serial id (> 0).
     int AddWebRequest(std::string webRequestUri, std::any userData = {});
     int WaitingTaskCount() const { return static_cast<int>(m_Waiting.size()); }
@@ -40,7 +40,7 @@ public:
     // Test seam; an empty one restores HTTP.
     void SetTransport(Transport transport) { m_Transport = std::move(transport); }
 
-    // Stage 3, first of the module ticks.
+    // Queue stage, first of the module ticks.
     static constexpr int TickOrder = 100;
 
 protected:

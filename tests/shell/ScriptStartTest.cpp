@@ -117,7 +117,7 @@ TEST(ScriptStartTest, PreloadLoadsTheThreeItemsThenStartsTheScripts) {
     auto& preload = *static_cast<ProcedurePreload*>(rig.Machine().CurrentState());
     EXPECT_EQ(preload.LoadedFlags(), (std::map<std::string, bool>{{kConfig, false}, {kDictionary, false}, {"Font.MainFont", false}}));
 
-    rig.Step();  // all three arrive in stage 3; the update of the same frame hands over
+    rig.Step();  // all three arrive in the Queue stage; the update of the same frame hands over
     EXPECT_EQ(preload.LoadedFlags(), (std::map<std::string, bool>{{kConfig, true}, {kDictionary, true}, {"Font.MainFont", true}}));
     EXPECT_EQ(rig.Current(), StartRig::Lua);
     ASSERT_NE(preload.MainFont(), nullptr);
@@ -251,7 +251,7 @@ TEST(ScriptStartTest, AnEmptyListStartsTheEntryAtTheNextUpdate) {
     g_Probes.clear();
     lua_register(rig.Script().LuaState()->L(), "probe", &Probe);
     rig.Script().CacheScript("Base/Common/GameMain.lua", EntryModule());
-    rig.Step();  // the list arrives in stage 3, the entry starts in stage 4
+    rig.Step();  // the list arrives in the Queue stage, the entry starts in the Procedure stage
     EXPECT_TRUE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
     EXPECT_EQ(g_Probes.size(), 2u);
 }

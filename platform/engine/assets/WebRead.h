@@ -10,7 +10,7 @@ class HttpClient;
 
 namespace eng {
 
-// Reads a local file or fetches an http(s) address. A local read completes in stage 3 of a
+// Reads a local file or fetches an http(s) address. A local read completes in the Queue stage of a
 // later frame (Engine::SetLoadLatencyFrames); an http(s) one when its answer comes back
 // through the main-thread queue. Local paths are absolute (or "file://") inside the content
 // or read-write folder, or relative to the content folder; others are refused with an
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<pnet::HttpClient> m_Http;
 };
 
-// For tasks: resumes in stage 6 once the read is done (a null read: the next frame).
+// For tasks: resumes in the Tasks stage once the read is done (a null read: the next frame).
 WaitAwaiter WaitFor(std::shared_ptr<WebRead> read);
 
 }  // namespace eng

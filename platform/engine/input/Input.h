@@ -7,7 +7,7 @@
 
 namespace eng {
 
-// The input of this frame, made in stage 2 from what InputInjector queued. Each finger
+// The input of this frame, made in the Input stage from what InputInjector queued. Each finger
 // takes one queued step per frame (down, move, up), so a tap spans two frames; a finger
 // without a step stays Stationary; an ended finger is gone the frame after.
 class Input {

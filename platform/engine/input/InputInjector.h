@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// Input for the next frames (tests, the desktop player's commands), applied in stage 2.
+// Input for the next frames (tests, the desktop player's commands), applied in the Input stage.
 // A step that does not fit the finger's state (down twice, a move without down) is
 // logged and dropped when applied.
 class InputInjector {

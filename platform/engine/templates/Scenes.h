@@ -20,7 +20,7 @@ public:
     // Loads <content root>/<path> now. Single mode unloads the other scenes first
     // (persistent objects stay). 0 (logged) for an unsafe path or a bad file.
     static int Load(const std::string& path, bool additive = false);
-    // The same load, done in stage 3 of a later frame (Engine::SetLoadLatencyFrames).
+    // The same load, done in the Queue stage of a later frame (Engine::SetLoadLatencyFrames).
     // Null (logged) for an unsafe path or without an engine; a bad file shows as an error.
     static std::shared_ptr<SceneLoad> LoadAsync(const std::string& path, bool additive = false);
     // Destroys the scene's objects, except persistent ones. False for an unknown handle.

@@ -5,7 +5,7 @@ namespace eng {
 
 class GameObject;
 
-// The UI input pass of stage 2: each touch, in finger order, is raycast (UiRaycaster) and
+// The UI input pass of the Input stage: each touch, in finger order, is raycast (UiRaycaster) and
 // turned into UI events. Down goes to the first handler of PointerDown upwards from the hit
 // (else the press falls to the click handler); a click goes to the pressed object when the
 // finger is lifted over an object whose click handler is that object; the first drag

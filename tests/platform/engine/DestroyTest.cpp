@@ -20,7 +20,7 @@ protected:
     testsupport::EngineHarness h;
 };
 
-TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForStage11InPreOrder) {
+TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForTheDestroyStageInPreOrder) {
     GameObject* root = GameObject::Create("Root");
     GameObject* a = GameObject::Create("A", root->GetTransform());
     GameObject* b = GameObject::Create("B", a->GetTransform());
@@ -32,7 +32,7 @@ TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForStage11InPreOrder) {
     Ref<Probe> refProbe(pb);
     Take();
 
-    int stageOfDestroy = -1;
+    eng::Stage stageOfDestroy = eng::Stage::None;
     pb->onDestroy = [&](Probe&) { stageOfDestroy = h.Engine().CurrentStage(); };
     GameObject::Destroy(a);
     EXPECT_TRUE(refA.IsNull());
@@ -43,10 +43,10 @@ TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForStage11InPreOrder) {
     EXPECT_EQ(root->GetTransform()->GetChild(0), sibling->GetTransform());
     EXPECT_EQ(Take(), (Seq{"a.OnDisable", "b.OnDisable"}));
 
-    h.Engine().AddStageHook(10, 0, [] { Journal().push_back("stage10"); });
+    h.Engine().AddStageHook(eng::Stage::EndOfFrame, 0, [] { Journal().push_back("endOfFrame"); });
     h.Step();
-    EXPECT_EQ(Take(), (Seq{"stage10", "a.OnDestroy", "b.OnDestroy"}));
-    EXPECT_EQ(stageOfDestroy, 11);
+    EXPECT_EQ(Take(), (Seq{"endOfFrame", "a.OnDestroy", "b.OnDestroy"}));
+    EXPECT_EQ(stageOfDestroy, eng::Stage::Destroy);
 }
 
 TEST_F(Destruction, ObjectsDestroyedDuringOnDestroyGoTheSameFrame) {

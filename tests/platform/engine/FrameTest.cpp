@@ -26,12 +26,14 @@ protected:
 };
 
 TEST_F(Frame, StagesRunInTableOrderWithHooksAroundTheirOwnWork) {
-    for (int stage = 0; stage <= 11; ++stage)
-        h.Engine().AddStageHook(stage, 0, [stage, this] {
+    for (int n = 0; n < eng::kStageCount; ++n) {
+        const auto stage = static_cast<eng::Stage>(n);
+        h.Engine().AddStageHook(stage, 0, [stage, n, this] {
             EXPECT_EQ(h.Engine().CurrentStage(), stage);
-            Journal().push_back("stage" + std::to_string(stage));
+            Journal().push_back("stage" + std::to_string(n));
         });
-    h.Engine().AddStageHook(5, -1, [] { Journal().push_back("before5"); });
+    }
+    h.Engine().AddStageHook(eng::Stage::Update, -1, [] { Journal().push_back("before5"); });
     GameObject* go = GameObject::Create("A");
     Probe* p = go->AddComponent<Probe>();
     p->recordFrames = true;
@@ -40,12 +42,12 @@ TEST_F(Frame, StagesRunInTableOrderWithHooksAroundTheirOwnWork) {
     EXPECT_EQ(Take(), (Seq{"stage0", "p.Start", "stage1", "stage2", "stage3", "stage4", "before5", "p.FixedUpdate",
                            "p.Update", "stage5", "stage6", "stage7", "p.LateUpdate", "stage8", "p.OnImmediateGui",
                            "stage9", "stage10", "stage11"}));
-    EXPECT_EQ(h.Engine().CurrentStage(), -1);
+    EXPECT_EQ(h.Engine().CurrentStage(), eng::Stage::None);
 }
 
 TEST_F(Frame, RemovedHookNoLongerRuns) {
     int runs = 0;
-    auto id = h.Engine().AddStageHook(4, 0, [&] { ++runs; });
+    auto id = h.Engine().AddStageHook(eng::Stage::Procedure, 0, [&] { ++runs; });
     h.Step();
     h.Engine().RemoveStageHook(id);
     h.Step();
@@ -89,11 +91,11 @@ TEST_F(Frame, FixedPassesFollowGameTimeUpToFivePerFrame) {
     EXPECT_EQ(passes(1.0), 0);
 }
 
-TEST_F(Frame, MainThreadQueueDrainsInStage3AndLaterPostsWait) {
+TEST_F(Frame, MainThreadQueueDrainsInTheQueueStageAndLaterPostsWait) {
     std::vector<std::string> seen;
     auto& queue = base::MainThreadQueue::Instance();
     queue.Post([&] {
-        seen.push_back("first@" + std::to_string(h.Engine().CurrentStage()));
+        seen.push_back("first@" + std::to_string(static_cast<int>(h.Engine().CurrentStage())));
         queue.Post([&] { seen.push_back("second@" + std::to_string(eng::Time::Frame())); });
     });
     h.Step();
@@ -111,12 +113,12 @@ TEST_F(Frame, FailingQueueItemDoesNotLoseTheOthers) {
     EXPECT_EQ(ran, 1);
 }
 
-TEST_F(Frame, PostedMessagesReachOnMessageInStage2) {
+TEST_F(Frame, PostedMessagesReachOnMessageInTheInputStage) {
     GameObject* go = GameObject::Create("SDK_CALLBACK");
     Probe* p = go->AddComponent<Probe>();
     int stageSeen = -1;
-    h.Engine().AddStageHook(2, -1, [&] { EXPECT_TRUE(p->messages.empty()); });
-    h.Engine().AddStageHook(2, 0, [&] { stageSeen = p->messages.empty() ? -1 : 2; });
+    h.Engine().AddStageHook(eng::Stage::Input, -1, [&] { EXPECT_TRUE(p->messages.empty()); });
+    h.Engine().AddStageHook(eng::Stage::Input, 0, [&] { stageSeen = p->messages.empty() ? -1 : 2; });
     h.Engine().PostMessage("SDK_CALLBACK", "SDKCallback", "login~ok");
     h.Engine().PostMessage("Nobody", "SDKCallback", "x");
     EXPECT_TRUE(p->messages.empty());
@@ -126,7 +128,7 @@ TEST_F(Frame, PostedMessagesReachOnMessageInStage2) {
     EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "'Nobody' not found"), 1);
 }
 
-TEST_F(Frame, FocusAndPauseReachEnabledComponentsInStage2) {
+TEST_F(Frame, FocusAndPauseReachEnabledComponentsInTheInputStage) {
     GameObject::Create("A")->AddComponent<Probe>()->tag = "on";
     Probe* off = GameObject::Create("B")->AddComponent<Probe>();
     off->tag = "off";
@@ -139,13 +141,13 @@ TEST_F(Frame, FocusAndPauseReachEnabledComponentsInStage2) {
     EXPECT_EQ(Take(), (Seq{"on.Start", "on.Pause1", "on.Focus0"}));
 }
 
-TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInStage11) {
+TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInTheDestroyStage) {
     Probe* p = GameObject::Create("A")->AddComponent<Probe>();
     GameObject* keep = GameObject::Create("Keep");
     GameObject::MarkPersistent(keep);
     eng::Ref<GameObject> keepRef(keep);
-    int stage11Hooks = 0;
-    h.Engine().AddStageHook(11, 0, [&] { ++stage11Hooks; });
+    int destroyHooks = 0;
+    h.Engine().AddStageHook(eng::Stage::Destroy, 0, [&] { ++destroyHooks; });
     p->onUpdate = [](Probe&) { eng::App::Quit(); };
     h.Step();
     EXPECT_TRUE(h.Engine().HasQuit());
@@ -156,7 +158,7 @@ TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInStage11) {
     EXPECT_EQ(Seq(seen.end() - 3, seen.end()), (Seq{"p.OnAppQuit", "p.OnDisable", "p.OnDestroy"}));
     h.Step();  // ignored after quitting
     EXPECT_EQ(eng::Time::Frame(), 1);
-    EXPECT_EQ(stage11Hooks, 1);
+    EXPECT_EQ(destroyHooks, 1);
 }
 
 TEST_F(Frame, EndOfFrameRequestRunsOnceAfterTheFramesDestruction) {
@@ -180,11 +182,11 @@ TEST(EngineTeardown, OnDestroyMayStillCallTheEngine) {
     bool sawEngine = false;
     {
         testsupport::EngineHarness h;
-        hookId = h.Engine().AddStageHook(3, 0, [] {});
+        hookId = h.Engine().AddStageHook(eng::Stage::Queue, 0, [] {});
         Probe* p = eng::GameObject::Create("A")->AddComponent<Probe>();
         p->onDestroy = [&](Probe&) {
             eng::Engine::Current()->RemoveStageHook(hookId);
-            sawEngine = eng::Engine::Current()->CurrentStage() == -1;
+            sawEngine = eng::Engine::Current()->CurrentStage() == eng::Stage::None;
         };
     }
     EXPECT_TRUE(sawEngine);

@@ -39,7 +39,7 @@ protected:
     // The frame in which done() first held, seen from a stage-3 hook after the loads.
     int64_t FrameWhenDone(const std::function<bool()>& done, int maxFrames = 10) {
         int64_t seen = -1;
-        int hook = h.Engine().AddStageHook(3, 0, [&] {
+        int hook = h.Engine().AddStageHook(eng::Stage::Queue, 0, [&] {
             if (seen < 0 && done()) seen = eng::Time::Frame();
         });
         for (int i = 0; i < maxFrames && seen < 0; ++i) h.Step();
@@ -140,7 +140,7 @@ TEST_F(Loads, ATaskWaitsForAWebRead) {
     auto* reader = GameObject::Create("Reader")->AddComponent<Reader>();
     reader->path = h.Content().AddText("StreamingAssets/a.txt", "abc");
     h.Step(3);
-    EXPECT_EQ(reader->resumedFrame, 2);  // started in frame 1, read in stage 3 of frame 2
+    EXPECT_EQ(reader->resumedFrame, 2);  // started in frame 1, read in the Queue stage of frame 2
     EXPECT_EQ(reader->text, "abc");
 }
 

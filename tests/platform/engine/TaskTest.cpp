@@ -15,7 +15,8 @@ using Seq = std::vector<std::string>;
 
 // "label@frame.stage" for each step of a task.
 std::string Mark(const std::string& label) {
-    return label + "@" + std::to_string(eng::Time::Frame()) + "." + std::to_string(eng::Engine::Current()->CurrentStage());
+    const int stage = static_cast<int>(eng::Engine::Current()->CurrentStage());
+    return label + "@" + std::to_string(eng::Time::Frame()) + "." + std::to_string(stage);
 }
 
 class Host : public eng::ScriptComponent {};
@@ -63,9 +64,9 @@ TEST_F(Tasks, FirstStepRunsAtOnceAndWaitsResumeAtTheirStage) {
         for (auto& line : c.expected) EXPECT_NE(std::find(seen.begin(), seen.end(), line), seen.end()) << line;
 }
 
-TEST_F(Tasks, EndOfFrameBegunBeforeStage10ResumesThatFrame) {
+TEST_F(Tasks, EndOfFrameBegunBeforeItsStageResumesThatFrame) {
     h.Step();
-    h.Engine().AddStageHook(5, 0, [this] {
+    h.Engine().AddStageHook(eng::Stage::Update, 0, [this] {
         if (eng::Time::Frame() == 2) host->StartTask(WaitsOnce(eng::EndOfFrame(), "eof"));
     });
     h.Step();

@@ -170,7 +170,7 @@ TEST_F(EventPoolTest, ReleasingTwiceIsLoggedAndIgnored) {
     EXPECT_EQ(logs.Count(base::LogLevel::Error, "released already"), 1);
 }
 
-// Fires one event from Update: the bus delivers it in stage 3 of the next frame.
+// Fires one event from Update: the bus delivers it in the Queue stage of the next frame.
 class FiringProbe final : public eng::ScriptComponent {
 public:
     fw::EventModule* bus = nullptr;
@@ -209,7 +209,7 @@ TEST(EventModuleTest, EventFiredByAnEarlierStageThreeTickArrivesTheSameFrame) {
     std::vector<std::string> seen;
     Listener listener{"event", &seen};
     bus->Subscribe(PingEventArgs::EventId, listener.Handler());
-    h.Engine().Engine().AddStageHook(3, 10, [&] {
+    h.Engine().Engine().AddStageHook(eng::Stage::Queue, 10, [&] {
         if (eng::Time::Frame() == 2) bus->Fire(nullptr, Make<PingEventArgs>(2));
     });
     h.Step();

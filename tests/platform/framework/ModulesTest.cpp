@@ -47,7 +47,7 @@ TEST_F(ModulesTest, SecondOfAClassIsRefusedAndADestroyedOneReadsNullAtOnce) {
 
 TEST_F(ModulesTest, QuitIsCarriedOutAtTheEndOfTheFrame) {
     eng::GameObject::Create("A")->AddComponent<PlainModule>();
-    h.Engine().AddStageHook(5, 0, [] {
+    h.Engine().AddStageHook(eng::Stage::Update, 0, [] {
         if (eng::Time::Frame() == 2) fw::Modules::Shutdown(fw::ShutdownType::Quit);
     });
     h.Step();
