@@ -16,10 +16,10 @@ class Object;
 
 namespace luab {
 
-class LuaState;
+class ClassRegistry;
 
 // What the binding knows of one registered class or static library. Lives as long as its
-// state; userdata point at it.
+// registry (that is, its state); userdata point at it.
 struct ClassInfo {
     std::string name;  // as scripts see it, e.g. "GameMain.Runtime.UGuiForm"
     std::type_index type;
@@ -30,7 +30,7 @@ struct ClassInfo {
     void* (*fromObject)(eng::Object*) = nullptr;
     bool engine = false;
     bool staticLibrary = false;
-    LuaState* state = nullptr;
+    ClassRegistry* registry = nullptr;
     // Registry slots: class table, instance metatable, instance and static properties
     // (name -> light userdata of an Overload in `accessors`).
     int table = LUA_NOREF;

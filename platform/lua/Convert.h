@@ -60,7 +60,7 @@ T Check(lua_State* L, int index) {
 // The script name of a bound class, or its C++ name before it is registered.
 template <typename T>
 std::string ClassName(lua_State* L) {
-    if (const ClassInfo* c = LuaState::From(L).FindClass(typeid(T))) return c->name;
+    if (const ClassInfo* c = LuaState::From(L).Classes().Find(typeid(T))) return c->name;
     return typeid(T).name();
 }
 
@@ -395,7 +395,7 @@ template <BoundClass T>
 struct Convert<std::shared_ptr<T>> {
     static void Push(lua_State* L, const std::shared_ptr<T>& v) {
         LuaState& state = LuaState::From(L);
-        const ClassInfo* cls = state.FindClass(typeid(T));
+        const ClassInfo* cls = state.Classes().Find(typeid(T));
         if (!v || !cls) {
             lua_pushnil(L);
             return;
@@ -490,24 +490,6 @@ void LuaTable::Set(int index, const V& value) const {
     luab::Push(L, value);
     lua_rawseti(L, -2, index);
     lua_pop(L, 1);
-}
-
-template <typename... Args>
-CallResult LuaState::PCallMethod(const LuaRef& table, std::string_view name, const Args&... args) {
-    CallResult result;
-    if (!m_L) return result;
-    int top = lua_gettop(m_L);
-    // Handler first, so that the call needs no stack shuffling.
-    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_TracebackRef);
-    table.Push(m_L);
-    if (PushMethod(top + 2, name, result) == 1) {
-        lua_replace(m_L, top + 2);
-        (luab::Push(m_L, args), ...);
-        result.ran = true;
-        if (lua_pcall(m_L, static_cast<int>(sizeof...(Args)), 0, top + 1) != 0) FailedCall(m_L, result);
-    }
-    lua_settop(m_L, top);
-    return result;
 }
 
 }  // namespace luab

@@ -82,22 +82,22 @@ public:
     // The hidden class of this delegate type, registered on first use.
     static const ClassInfo& Class(lua_State* L) {
         LuaState& state = LuaState::From(L);
-        if (const ClassInfo* c = state.FindClass(typeid(Delegate))) return *c;
+        if (const ClassInfo* c = state.Classes().Find(typeid(Delegate))) return *c;
         Registrar r(state, L);
         r.BeginHiddenClass<Delegate>("Delegate")
             .Method("Invoke", [](Delegate& d, Args... a) { d(a...); })
             .EndClass();
-        lua_rawgeti(L, LUA_REGISTRYINDEX, state.FindClass(typeid(Delegate))->metatable);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, state.Classes().Find(typeid(Delegate))->metatable);
         SetMeta(L, "__add", [](lua_State* s) { return Combine(s, true); });
         SetMeta(L, "__sub", [](lua_State* s) { return Combine(s, false); });
         lua_pop(L, 1);
         // __call forwards to Invoke with the delegate first.
-        lua_rawgeti(L, LUA_REGISTRYINDEX, state.FindClass(typeid(Delegate))->metatable);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, state.FindClass(typeid(Delegate))->table);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, state.Classes().Find(typeid(Delegate))->metatable);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, state.Classes().Find(typeid(Delegate))->table);
         lua_getfield(L, -1, "Invoke");
         lua_setfield(L, -3, "__call");
         lua_pop(L, 2);
-        return *state.FindClass(typeid(Delegate));
+        return *state.Classes().Find(typeid(Delegate));
     }
 
 private:

@@ -388,12 +388,7 @@ void LuaState::Close() {
     m_Life->releaseQueue.clear();
     m_L = nullptr;
     lua_close(L);
-    m_Classes.clear();
-    m_StaticLibraries.clear();
-    m_EngineClasses.clear();
-    m_DynamicClass.clear();
-    m_PendingPreloads.clear();
-    m_Registrations.clear();
+    m_Classes.Clear();
 }
 
 std::string LuaState::TypeNameAt(lua_State* L, int index) {
@@ -401,71 +396,13 @@ std::string LuaState::TypeNameAt(lua_State* L, int index) {
     return luaL_typename(L, index);
 }
 
-ClassInfo* LuaState::FindClass(std::type_index type) const {
-    auto it = m_Classes.find(type);
-    return it == m_Classes.end() ? nullptr : it->second.get();
-}
-
-ClassInfo& LuaState::AddClass(std::type_index type, const std::function<void(ClassInfo&)>& fill) {
-    if (ClassInfo* found = FindClass(type)) return *found;
-    auto info = std::make_unique<ClassInfo>(type);
-    info->state = this;
-    ClassInfo& ref = *info;
-    m_Classes.emplace(type, std::move(info));
-    fill(ref);
-    if (ref.engine) m_EngineClasses.push_back(&ref);
-    // A new class may be a better match for types already resolved, and a base of others.
-    m_DynamicClass.clear();
-    TouchMembers();
-    return ref;
-}
-
-ClassInfo& LuaState::AddStaticLibrary(std::string name) {
-    auto info = std::make_unique<ClassInfo>(typeid(void));
-    info->state = this;
-    info->staticLibrary = true;
-    info->name = std::move(name);
-    m_StaticLibraries.push_back(std::move(info));
-    return *m_StaticLibraries.back();
-}
-
-void LuaState::AddPendingPreload(std::type_index type, std::string dottedName) {
-    m_PendingPreloads[type] = std::move(dottedName);
-}
-
 void LuaState::RunPendingPreload(lua_State* L, std::type_index type) {
-    auto it = m_PendingPreloads.find(type);
-    if (it == m_PendingPreloads.end()) return;
-    std::string name = std::move(it->second);
-    m_PendingPreloads.erase(it);
+    std::optional<std::string> name = m_Classes.TakePendingPreload(type);
+    if (!name) return;
     lua_getglobal(L, "require");
-    lua_pushlstring(L, name.data(), name.size());
+    lua_pushlstring(L, name->data(), name->size());
     CallResult r = PCallOn(L, 1, 0);
-    if (!r.ok) m_Log.Write(base::LogLevel::Error, base::Format("Lazy registration of {0} failed: {1}", name, r.message));
-}
-
-ClassInfo* LuaState::ResolveEngineClass(lua_State* L, eng::Object* object, std::type_index staticType) {
-    std::type_index dynamic = typeid(*object);
-    if (!m_PendingPreloads.empty()) {
-        RunPendingPreload(L, dynamic);
-        RunPendingPreload(L, staticType);
-    }
-    auto it = m_DynamicClass.find(dynamic);
-    if (it != m_DynamicClass.end()) return it->second;
-    // The most derived registered class the object is an instance of.
-    ClassInfo* best = nullptr;
-    int bestDepth = -1;
-    for (ClassInfo* c : m_EngineClasses) {
-        if (!c->fromObject(object)) continue;
-        int depth = 0;
-        for (const ClassInfo* b = c->Base(); b; b = b->Base()) ++depth;
-        if (depth > bestDepth) {
-            best = c;
-            bestDepth = depth;
-        }
-    }
-    m_DynamicClass.emplace(dynamic, best);
-    return best;
+    if (!r.ok) m_Log.Write(base::LogLevel::Error, base::Format("Lazy registration of {0} failed: {1}", *name, r.message));
 }
 
 void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index staticType) {
@@ -481,7 +418,11 @@ void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index sta
         return;
     }
     lua_pop(L, 1);
-    ClassInfo* cls = ResolveEngineClass(L, object, staticType);
+    if (m_Classes.HasPendingPreloads()) {
+        RunPendingPreload(L, typeid(*object));
+        RunPendingPreload(L, staticType);
+    }
+    ClassInfo* cls = m_Classes.ResolveEngineClass(object);
     if (!cls) {
         lua_pop(L, 1);
         m_Log.Write(base::LogLevel::Error, base::Format("No script class is registered for {0}", object->TypeName()));

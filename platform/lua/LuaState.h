@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/lua/CallResult.h"
 #include "platform/lua/ClassInfo.h"
+#include "platform/lua/ClassRegistry.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaRef.h"
 #include "platform/lua/ScriptError.h"
@@ -30,8 +30,8 @@ namespace luab {
 // The value types that scripts hold as tables with a metatable from the base scripts.
 enum class ValueType { Vector2, Vector3, Vector4, Quaternion, Color, Rect, Count };
 
-// One Lua state over LuaJIT, with what the binding keeps beside it. Main thread only.
-// The templates (PCallMethod) are defined in Convert.h.
+// One Lua state over LuaJIT, with what the binding keeps beside it (its ClassRegistry, the
+// userdata cache). Main thread only.
 class LuaState {
 public:
     // Serves a script by name (as `require` or DoFile got it); nullopt when there is none.
@@ -84,11 +84,6 @@ public:
     // The global function at a dotted path ("GameMain.OnApplicationFocus"), or an empty one
     // (then logged as "Lua function {0} not exists" when `logMiss`).
     LuaFunction GetFunction(std::string_view dottedPath, bool logMiss = true);
-    // Protected call of table[name](args...), results dropped. The lookup itself runs
-    // protected, so metatables work. A value that is neither table nor userdata, or a field
-    // that is not a function, gives ran = false and no error.
-    template <typename... Args>
-    CallResult PCallMethod(const LuaRef& table, std::string_view name, const Args&... args);
 
     // For hand-rolled protected calls: the registry slot of the traceback handler, and the
     // traceback it kept of the last failure (taken, so the next failure starts afresh).
@@ -111,13 +106,8 @@ public:
     }
     // The registered name for our userdata, else the Lua type name.
     static std::string TypeNameAt(lua_State* L, int index);
-    ClassInfo* FindClass(std::type_index type) const;
-    // Registers (or returns) the class of `type`; `fill` sets it up the first time.
-    ClassInfo& AddClass(std::type_index type, const std::function<void(ClassInfo&)>& fill);
-    ClassInfo& AddStaticLibrary(std::string name);
-    // Bumped by every registration, so that flattened member tables know they are stale.
-    uint64_t MemberGeneration() const { return m_MemberGeneration; }
-    void TouchMembers() { ++m_MemberGeneration; }
+    ClassRegistry& Classes() { return m_Classes; }
+    const ClassRegistry& Classes() const { return m_Classes; }
     // Pushes the engine object (nil when null or destroyed); `staticType` is the type
     // the caller holds it as.
     void PushObject(lua_State* L, eng::Object* object, std::type_index staticType);
@@ -128,20 +118,10 @@ public:
     // int64 values beyond 2^53 as LuaJIT cdata; both return false when it cannot be done.
     bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
     bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
-    // A lazy registration: the first push of `type` requires `dottedName`.
-    void AddPendingPreload(std::type_index type, std::string dottedName);
-    void MarkPreloadDone(std::type_index type) { m_PendingPreloads.erase(type); }
-
-    // What a Registrar made, in order: the script-visible registrations (placed classes,
-    // static libraries, enumerations, delegate constructors, lazy registrations).
-    struct Registration {
-        enum class Kind { Class, StaticLibrary, Enum, DelegateConstructor, Preload };
-        Kind kind;
-        std::string path;
-        std::optional<std::type_index> baseType;
-    };
-    const std::vector<Registration>& Registrations() const { return m_Registrations; }
-    void Record(Registration registration) { m_Registrations.push_back(std::move(registration)); }
+    // For PCallMethod: pushes table[name] if it is a function: 1 found, 0 nothing to call,
+    // -1 error (result filled). And fills `result` from the error on top of the stack.
+    int PushMethod(int tableIndex, std::string_view name, CallResult& result);
+    void FailedCall(lua_State* L, CallResult& result);
 
 private:
     static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
@@ -149,12 +129,7 @@ private:
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
-    ClassInfo* ResolveEngineClass(lua_State* L, eng::Object* object, std::type_index staticType);
-    // Pushes table[name] if it is a function: 1 found, 0 nothing to call, -1 error (result filled).
-    int PushMethod(int tableIndex, std::string_view name, CallResult& result);
     std::vector<LuaRef> Results(int base);
-    // Fills `result` from the error on top of the stack.
-    void FailedCall(lua_State* L, CallResult& result);
     void OpenCore();
 
     base::LogChannel& m_Log;
@@ -165,7 +140,6 @@ private:
     Reader m_Reader;
     bool m_Started = false;
     int m_FullGcCount = 0;
-    uint64_t m_MemberGeneration = 1;
     int m_TracebackRef = LUA_NOREF;
     int m_ObjectCacheRef = LUA_NOREF;
     int m_Int64NewRef = LUA_NOREF;
@@ -173,12 +147,7 @@ private:
     std::string m_LastTraceback;
     std::array<int, static_cast<size_t>(ValueType::Count)> m_ValueMetatables{};
     std::vector<std::function<void()>> m_OnClose;
-    std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> m_Classes;
-    std::vector<std::unique_ptr<ClassInfo>> m_StaticLibraries;
-    std::vector<ClassInfo*> m_EngineClasses;
-    std::unordered_map<std::type_index, ClassInfo*> m_DynamicClass;
-    std::unordered_map<std::type_index, std::string> m_PendingPreloads;
-    std::vector<Registration> m_Registrations;
+    ClassRegistry m_Classes;
 };
 
 }  // namespace luab

@@ -20,7 +20,7 @@ struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
 
     static const ClassInfo& Class(lua_State* L) {
         LuaState& state = LuaState::From(L);
-        if (const ClassInfo* c = state.FindClass(typeid(Map))) return *c;
+        if (const ClassInfo* c = state.Classes().Find(typeid(Map))) return *c;
         Registrar r(state, L);
         r.BeginHiddenClass<Map>("OrderedDict")
             .Method("Get", [](Map& m, K key) -> std::optional<V> {
@@ -37,7 +37,7 @@ struct Convert<std::shared_ptr<base::OrderedMap<K, V, H>>> {
             .RawFunction("Pairs", &Pairs)
             .Property("count", [](Map& m) { return static_cast<double>(m.size()); })
             .EndClass();
-        const ClassInfo& cls = *state.FindClass(typeid(Map));
+        const ClassInfo& cls = *state.Classes().Find(typeid(Map));
         // The members' __index goes first; Index falls back to the entries.
         lua_rawgeti(L, LUA_REGISTRYINDEX, cls.metatable);
         lua_getfield(L, -1, "__index");

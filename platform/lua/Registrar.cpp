@@ -64,7 +64,7 @@ void BuildMembers(lua_State* L, ClassInfo& cls) {
         CopyKeys(L, (*c)->setters, top + 2, false);
     }
     lua_settop(L, top);
-    cls.membersGeneration = cls.state->MemberGeneration();
+    cls.membersGeneration = cls.registry->MemberGeneration();
 }
 
 // The box at 1 when it is a live object of the class whose metamethod runs, with the
@@ -72,7 +72,7 @@ void BuildMembers(lua_State* L, ClassInfo& cls) {
 ObjectBox* FastSelf(lua_State* L, ClassInfo* cls) {
     ObjectBox* box = ObjectBox::At(L, 1);
     if (!box || box->cls != cls || box->IsDestroyed()) return nullptr;
-    if (cls->membersGeneration != cls->state->MemberGeneration()) BuildMembers(L, *cls);
+    if (cls->membersGeneration != cls->registry->MemberGeneration()) BuildMembers(L, *cls);
     return box;
 }
 
@@ -230,7 +230,7 @@ int ClassNewIndex(lua_State* L) {
             return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", cls->name.c_str());
         lua_rawset(s, 1);
         // A new member of a class table that instances see (a library has no instances).
-        if (!cls->staticLibrary) cls->state->TouchMembers();
+        if (!cls->staticLibrary) cls->registry->TouchMembers();
         return 0;
     });
 }
@@ -300,7 +300,7 @@ void Registrar::PushSubtable(std::string_view name) {
     lua_pushlstring(m_L, name.data(), name.size());
     lua_pushvalue(m_L, -2);
     lua_rawset(m_L, parent);
-    m_State.TouchMembers();
+    m_State.Classes().TouchMembers();
 }
 
 Registrar& Registrar::BeginModule(std::string_view name) {
@@ -327,14 +327,14 @@ void Registrar::MakeClassTables(ClassInfo& info) {
     lua_setmetatable(m_L, -2);
     lua_pushvalue(m_L, -1);
     info.table = luaL_ref(m_L, LUA_REGISTRYINDEX);
-    m_State.TouchMembers();
+    m_State.Classes().TouchMembers();
 }
 
 ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, bool place,
                                 const std::function<void(ClassInfo&)>& fill) {
     std::string path = PathOf(name);
     bool created = false;
-    ClassInfo& info = m_State.AddClass(type, [&](ClassInfo& c) {
+    ClassInfo& info = m_State.Classes().Add(type, [&](ClassInfo& c) {
         created = true;
         c.name = place ? path : std::string(name);
         fill(c);
@@ -357,14 +357,14 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
         SetFunction(m_L, "__gc", CollectBox, nullptr);
         if (info.engine) SetFunction(m_L, "__eq", EngineEquals, nullptr);
         info.metatable = luaL_ref(m_L, LUA_REGISTRYINDEX);
-        if (place) m_State.Record({LuaState::Registration::Kind::Class, info.name, info.baseType});
+        if (place) m_State.Classes().Record({ClassRegistry::Registration::Kind::Class, info.name, info.baseType});
     } else {
         lua_rawgeti(m_L, LUA_REGISTRYINDEX, info.table);
         if (place) {
             lua_pushlstring(m_L, name.data(), name.size());
             lua_pushvalue(m_L, -2);
             lua_rawset(m_L, CurrentTable());
-            m_State.TouchMembers();
+            m_State.Classes().TouchMembers();
         }
     }
     PushFrame(FrameKind::Class, info.name, &info);
@@ -375,8 +375,8 @@ void Registrar::CloseClass() { PopFrame(FrameKind::Class); }
 
 Registrar& Registrar::BeginStaticLibrary(std::string_view name) {
     std::string path = PathOf(name);
-    ClassInfo& info = m_State.AddStaticLibrary(path);
-    m_State.Record({LuaState::Registration::Kind::StaticLibrary, path, std::nullopt});
+    ClassInfo& info = m_State.Classes().AddStaticLibrary(path);
+    m_State.Classes().Record({ClassRegistry::Registration::Kind::StaticLibrary, path, std::nullopt});
     PushSubtable(name);
     MakeClassTables(info);
     PushFrame(FrameKind::StaticLibrary, std::move(path), &info);
@@ -390,7 +390,7 @@ Registrar& Registrar::EndStaticLibrary() {
 
 Registrar& Registrar::BeginEnum(std::string_view name) {
     std::string path = PathOf(name);
-    m_State.Record({LuaState::Registration::Kind::Enum, path, std::nullopt});
+    m_State.Classes().Record({ClassRegistry::Registration::Kind::Enum, path, std::nullopt});
     PushSubtable(name);
     lua_newtable(m_L);  // the enumerators, reached through __index only
     lua_createtable(m_L, 0, 2);
@@ -402,7 +402,7 @@ Registrar& Registrar::BeginEnum(std::string_view name) {
     lua_setmetatable(m_L, -3);
     lua_pushcfunction(m_L, IntToEnum);
     lua_setfield(m_L, -2, "IntToEnum");
-    m_State.TouchMembers();
+    m_State.Classes().TouchMembers();
     PushFrame(FrameKind::Enum, std::move(path), nullptr, 2);
     return *this;
 }
@@ -424,7 +424,7 @@ void Registrar::AddOverloads(int tableIndex, std::string_view name, std::vector<
     lua_rawget(m_L, tableIndex);
     NativeFunction* existing = lua_isnil(m_L, -1) ? nullptr : NativeFunction::From(m_L, -1);
     lua_pop(m_L, 1);
-    m_State.TouchMembers();
+    m_State.Classes().TouchMembers();
     if (existing) {
         for (Overload& o : overloads) existing->Add(std::move(o));
         return;
@@ -450,7 +450,7 @@ void Registrar::AddProperty(ClassInfo& cls, bool isStatic, std::string_view name
         lua_rawset(m_L, -3);
         lua_pop(m_L, 1);
     }
-    m_State.TouchMembers();
+    m_State.Classes().TouchMembers();
 }
 
 void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::optional<Overload> setter) {
@@ -465,12 +465,12 @@ void Registrar::AddStaticProperty(std::string_view name, Overload getter, std::o
 
 Registrar& Registrar::AddPreload(const std::string& dottedName, std::type_index type,
                                  std::function<void(Registrar&)> open) {
-    m_State.AddPendingPreload(type, dottedName);
-    m_State.Record({LuaState::Registration::Kind::Preload, dottedName, std::nullopt});
+    m_State.Classes().AddPendingPreload(type, dottedName);
+    m_State.Classes().Record({ClassRegistry::Registration::Kind::Preload, dottedName, std::nullopt});
     Overload o;
     o.fn = [dottedName, type, open = std::move(open)](lua_State* L) -> int {
         LuaState& state = LuaState::From(L);
-        state.MarkPreloadDone(type);
+        state.Classes().MarkPreloadDone(type);
         lua_settop(L, 0);
         lua_pushnil(L);  // the slot of the result
         size_t dot = dottedName.rfind('.');

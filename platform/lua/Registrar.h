@@ -78,7 +78,7 @@ public:
         lua_pushlstring(m_L, name.data(), name.size());
         Push(m_L, value);
         lua_rawset(m_L, CurrentTable());
-        m_State.TouchMembers();
+        m_State.Classes().TouchMembers();
         return *this;
     }
     // A function that makes a D from (fn | nil [, table]).
@@ -86,7 +86,7 @@ public:
     Registrar& DelegateConstructor(std::string_view name) {
         Overload o;
         o.fn = &D::Construct;
-        m_State.Record({LuaState::Registration::Kind::DelegateConstructor, PathOf(name), std::nullopt});
+        m_State.Classes().Record({ClassRegistry::Registration::Kind::DelegateConstructor, PathOf(name), std::nullopt});
         AddOverloads(CurrentTable(), name, {std::move(o)});
         return *this;
     }

@@ -614,7 +614,7 @@ void PushSharedUserdataTable(lua_State* L) {
 template <typename T>
 void PushShared(lua_State* L, const std::shared_ptr<T>& object) {
     luab::LuaState& state = luab::LuaState::From(L);
-    const luab::ClassInfo* cls = state.FindClass(typeid(T));
+    const luab::ClassInfo* cls = state.Classes().Find(typeid(T));
     if (!object || !cls) {
         lua_pushnil(L);
         return;

@@ -12,7 +12,7 @@
 #include "platform/lua/LuaState.h"
 #include "tests/support/ScriptHarness.h"
 
-using Kind = luab::LuaState::Registration::Kind;
+using Kind = luab::ClassRegistry::Registration::Kind;
 using testsupport::ScriptHarness;
 
 namespace {
@@ -55,8 +55,8 @@ bool IsOwn(const std::string& path) {
 
 TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     ScriptHarness h;
-    std::vector<const luab::LuaState::Registration*> own;
-    for (const auto& r : h.State().Registrations())
+    std::vector<const luab::ClassRegistry::Registration*> own;
+    for (const auto& r : h.State().Classes().Registrations())
         if (IsOwn(r.path)) own.push_back(&r);
     ASSERT_EQ(own.size(), kOwnRows.size());
     for (size_t i = 0; i < own.size(); ++i) {
@@ -65,7 +65,7 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
         EXPECT_EQ(own[i]->kind, row.kind) << "row " << row.number;
         std::string base;
         if (own[i]->baseType) {
-            const luab::ClassInfo* cls = h.State().FindClass(*own[i]->baseType);
+            const luab::ClassInfo* cls = h.State().Classes().Find(*own[i]->baseType);
             base = cls ? cls->name : "<unregistered>";
         }
         EXPECT_EQ(base, row.base) << "row " << row.number;
@@ -75,7 +75,7 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
     // No delegate constructor or lazy registration of ours exists yet.
-    for (const auto& r : h.State().Registrations())
+    for (const auto& r : h.State().Classes().Registrations())
         EXPECT_TRUE(r.kind != Kind::DelegateConstructor && r.kind != Kind::Preload) << r.path;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/LogChannel.h"
 #include "platform/lua/Convert.h"
 #include "platform/lua/LuaState.h"
+#include "platform/lua/PCallMethod.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct Fixture {
 void BM_PCallMethod(benchmark::State& st) {
     Fixture f;
     for (auto _ : st) {
-        luab::CallResult r = f.state.PCallMethod(f.table, "OnUpdate", 1.0);
+        luab::CallResult r = luab::PCallMethod(f.state, f.table, "OnUpdate", 1.0);
         benchmark::DoNotOptimize(r.ok);
     }
 }

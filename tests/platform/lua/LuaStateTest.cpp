@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/lua/BaseScripts.h"
+#include "platform/lua/PCallMethod.h"
 #include "platform/lua/Registrar.h"
 #include "tests/platform/lua/LuaFixture.h"
 
@@ -117,21 +118,21 @@ TEST_F(StateTest, ProtectedCallReportsAndLeavesTheStackBalanced) {
         bool ran, ok;
     };
     for (Case c : {Case{"Missing", false, true}, Case{"notfn", false, true}, Case{"Fail", true, false}}) {
-        luab::CallResult r = state.PCallMethod(t, c.name, 1);
+        luab::CallResult r = luab::PCallMethod(state, t, c.name, 1);
         EXPECT_EQ(r.ran, c.ran) << c.name;
         EXPECT_EQ(r.ok, c.ok) << c.name;
         EXPECT_EQ(lua_gettop(L), 1) << c.name;
     }
-    luab::CallResult fail = state.PCallMethod(t, "Fail", 3);
+    luab::CallResult fail = luab::PCallMethod(state, t, "Fail", 3);
     EXPECT_NE(fail.message.find("bad 3"), std::string::npos);
     EXPECT_NE(fail.traceback.find("stack traceback"), std::string::npos);
 
     // Not a table: nothing to call.
-    EXPECT_FALSE(state.PCallMethod(LuaRef(), "Fail", 1).ran);
-    EXPECT_FALSE(state.PCallMethod(state.DoString("return 5").at(0), "Fail", 1).ran);
+    EXPECT_FALSE(luab::PCallMethod(state, LuaRef(), "Fail", 1).ran);
+    EXPECT_FALSE(luab::PCallMethod(state, state.DoString("return 5").at(0), "Fail", 1).ran);
 
     // Arguments arrive in order; the table is passed only when given.
-    EXPECT_TRUE(state.PCallMethod(t, "Echo", t, "a", 2.5).ok);
+    EXPECT_TRUE(luab::PCallMethod(state, t, "Echo", t, "a", 2.5).ok);
     luab::LuaTable got(*luab::LuaTable(t).Get<LuaRef>("got"));
     EXPECT_EQ(got.Get<std::string>(1), "a");
     EXPECT_EQ(got.Get<double>(2), 2.5);
@@ -144,9 +145,9 @@ TEST_F(StateTest, MethodLookupRunsMetatablesUnderProtection) {
                                   "local o = setmetatable({}, Cls) "
                                   "local bad = setmetatable({}, {__index = function() error('index broke') end}) "
                                   "return o, bad");
-    EXPECT_TRUE(state.PCallMethod(results[0], "Hit", results[0]).ran);
+    EXPECT_TRUE(luab::PCallMethod(state, results[0], "Hit", results[0]).ran);
     EXPECT_EQ(luab::LuaTable(results[0]).Get<int>("hits"), 1);
-    luab::CallResult broken = state.PCallMethod(results[1], "Hit", results[1]);
+    luab::CallResult broken = luab::PCallMethod(state, results[1], "Hit", results[1]);
     EXPECT_FALSE(broken.ok);
     EXPECT_NE(broken.message.find("index broke"), std::string::npos);
 }
@@ -252,7 +253,7 @@ TEST_F(StateTest, ReleaseQueueFreesOnProcessAndIsANoOpAfterClose) {
     EXPECT_FALSE(fn.IsValid());
     EXPECT_THROW(fn.Call(), luab::ScriptError);
     EXPECT_THROW(state.DoString("return 1"), luab::ScriptError);
-    EXPECT_FALSE(state.PCallMethod(fn, "x").ran);
+    EXPECT_FALSE(luab::PCallMethod(state, fn, "x").ran);
     fn.Reset();  // no-op release
     state.Close();
 }
