@@ -82,7 +82,12 @@ struct Convert<T> {
     static std::string Name(lua_State*) { return "number"; }
 };
 
-// Integers up to 32 bits: numbers whose truncation fits.
+// Whole-number parameters truncate toward zero: a script number with a fraction converts to
+// its whole part, as the scripts written for this system expect; one whose whole part is out
+// of T's range does not convert. Where a fraction must not be lost (the message buffer's
+// field writers) a binding takes Whole<T> (Whole.h), which refuses it instead.
+
+// Integers up to 32 bits.
 template <std::integral T>
     requires(!std::same_as<T, bool> && sizeof(T) <= 4)
 struct Convert<T> {
@@ -97,24 +102,32 @@ struct Convert<T> {
     static std::string Name(lua_State*) { return "integer"; }
 };
 
-// 64-bit integers: numbers up to 2^53, LuaJIT int64 cdata beyond.
+// 64-bit integers: numbers up to 2^53, LuaJIT int64 cdata beyond. Without the int64
+// helpers a value beyond 2^53 is pushed as the nearest number.
 template <std::integral T>
     requires(sizeof(T) == 8)
 struct Convert<T> {
     static constexpr T kExact = T(1) << 53;
     static void Push(lua_State* L, T v) {
-        bool exact = v <= kExact && (std::is_unsigned_v<T> || v >= -kExact);
-        if (exact || !LuaState::From(L).PushInt64(L, static_cast<uint64_t>(v), std::is_unsigned_v<T>))
+        if (!PushExact(L, v)) lua_pushnumber(L, static_cast<lua_Number>(v));
+    }
+    // Pushes v exactly, as a number or as cdata; false (nothing pushed) when it cannot.
+    static bool PushExact(lua_State* L, T v) {
+        if (v <= kExact && (std::is_unsigned_v<T> || v >= -kExact)) {
             lua_pushnumber(L, static_cast<lua_Number>(v));
+            return true;
+        }
+        return LuaState::From(L).PushInt64(L, static_cast<uint64_t>(v), std::is_unsigned_v<T>);
     }
     static bool Is(lua_State* L, int i) {
         if (lua_type(L, i) == LUA_TNUMBER) {
+            // The upper bound is 2^63 or 2^64 as a double, itself out of range.
             double d = std::trunc(lua_tonumber(L, i));
             return d >= static_cast<double>(std::numeric_limits<T>::min()) &&
                    d < static_cast<double>(std::numeric_limits<T>::max());
         }
         uint64_t bits = 0;
-        return lua_type(L, i) == 10 /* cdata */ && LuaState::From(L).ToInt64Bits(L, i, bits);
+        return LuaState::From(L).ToInt64Bits(L, i, bits);
     }
     static T To(lua_State* L, int i) {
         if (lua_type(L, i) == LUA_TNUMBER) return static_cast<T>(std::trunc(lua_tonumber(L, i)));

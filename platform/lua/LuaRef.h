@@ -1,6 +1,7 @@
 #pragma once
 #include <lua.hpp>
 
+#include <any>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,10 @@ public:
     LuaState* State() const;
     // The main thread of that state, or null.
     lua_State* L() const { return IsValid() ? m_Slot->life->L : nullptr; }
+
+    // The value handed on as opaque user data (through loads and events): this reference
+    // inside a std::any, or an empty one for nil.
+    std::any ToAny() const { return IsValid() ? std::any(*this) : std::any(); }
 
     // Converted copy of the value; nullopt when it does not convert (defined in Convert.h).
     template <typename T>

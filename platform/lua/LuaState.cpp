@@ -74,7 +74,7 @@ LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<
 
     lua_pushcfunction(m_L, Traceback);
     m_TracebackRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
-    // One userdata per engine object, as long as scripts hold it.
+    // The userdata cache: one userdata per object, as long as scripts hold it.
     lua_newtable(m_L);
     lua_createtable(m_L, 0, 1);
     lua_pushliteral(m_L, "v");
@@ -405,40 +405,61 @@ void LuaState::RunPendingPreload(lua_State* L, std::type_index type) {
     if (!r.ok) m_Log.Write(base::LogLevel::Error, base::Format("Lazy registration of {0} failed: {1}", *name, r.message));
 }
 
+// The userdata cache holds engine objects under their instance id and shared plain objects
+// under their address. Its values are weak, and Lua clears a userdata from it before
+// collecting it, so an entry never outlives its object (nor, for a plain one, the box that
+// keeps its address taken).
+bool LuaState::PushCached(lua_State* L, const ClassInfo* cls) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, -3);
+    const ObjectBox* box = ObjectBox::At(L, -1);
+    if (box && (!cls || box->cls == cls)) {
+        lua_replace(L, -3);
+        lua_pop(L, 1);
+        return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
+void LuaState::CacheTop(lua_State* L) {
+    lua_pushvalue(L, -2);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -5);
+    lua_replace(L, -3);
+    lua_pop(L, 1);
+}
+
+ObjectBox& LuaState::NewBox(lua_State* L, const ClassInfo& cls, void* ptr) {
+    auto* box = new (lua_newuserdata(L, sizeof(ObjectBox))) ObjectBox();
+    box->cls = &cls;
+    box->ptr = ptr;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.metatable);
+    lua_setmetatable(L, -2);
+    return *box;
+}
+
 void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index staticType) {
     if (!object || !object->IsAlive()) {
         lua_pushnil(L);
         return;
     }
-    int id = object->InstanceId();
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
-    lua_rawgeti(L, -1, id);
-    if (!lua_isnil(L, -1)) {
-        lua_remove(L, -2);
-        return;
-    }
-    lua_pop(L, 1);
+    lua_pushinteger(L, object->InstanceId());
+    if (PushCached(L, nullptr)) return;
     if (m_Classes.HasPendingPreloads()) {
         RunPendingPreload(L, typeid(*object));
         RunPendingPreload(L, staticType);
     }
     ClassInfo* cls = m_Classes.ResolveEngineClass(object);
     if (!cls) {
-        lua_pop(L, 1);
+        lua_pop(L, 2);
         m_Log.Write(base::LogLevel::Error, base::Format("No script class is registered for {0}", object->TypeName()));
         lua_pushnil(L);
         return;
     }
-    void* mem = lua_newuserdata(L, sizeof(ObjectBox));
-    auto* box = new (mem) ObjectBox();
-    box->cls = cls;
-    box->ptr = cls->fromObject(object);
-    box->ref = eng::Ref<eng::Object>(object);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls->metatable);
-    lua_setmetatable(L, -2);
-    lua_pushvalue(L, -1);
-    lua_rawseti(L, -3, id);
-    lua_remove(L, -2);
+    NewBox(L, *cls, cls->fromObject(object)).ref = eng::Ref<eng::Object>(object);
+    CacheTop(L);
 }
 
 void LuaState::PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls) {
@@ -446,13 +467,19 @@ void LuaState::PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, c
         lua_pushnil(L);
         return;
     }
-    void* mem = lua_newuserdata(L, sizeof(ObjectBox));
-    auto* box = new (mem) ObjectBox();
-    box->cls = &cls;
-    box->ptr = ptr;
-    box->owner = std::move(owner);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.metatable);
-    lua_setmetatable(L, -2);
+    NewBox(L, cls, ptr).owner = std::move(owner);
+}
+
+void LuaState::PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls) {
+    if (!owner) {
+        lua_pushnil(L);
+        return;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
+    lua_pushlightuserdata(L, ptr);
+    if (PushCached(L, &cls)) return;
+    NewBox(L, cls, ptr).owner = std::move(owner);
+    CacheTop(L);
 }
 
 bool LuaState::PushInt64(lua_State* L, uint64_t bits, bool isUnsigned) {
@@ -465,7 +492,8 @@ bool LuaState::PushInt64(lua_State* L, uint64_t bits, bool isUnsigned) {
 }
 
 bool LuaState::ToInt64Bits(lua_State* L, int index, uint64_t& bits) {
-    if (m_Int64PartsRef == LUA_NOREF) return false;
+    constexpr int kCdata = 10;  // LuaJIT's type number of cdata; lua.h has no name for it
+    if (m_Int64PartsRef == LUA_NOREF || lua_type(L, index) != kCdata) return false;
     index = AbsIndex(L, index);
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_Int64PartsRef);
     lua_pushvalue(L, index);

@@ -27,6 +27,8 @@ class Object;
 
 namespace luab {
 
+struct ObjectBox;
+
 // The value types that scripts hold as tables with a metatable from the base scripts.
 enum class ValueType { Vector2, Vector3, Vector4, Quaternion, Color, Rect, Count };
 
@@ -109,13 +111,18 @@ public:
     ClassRegistry& Classes() { return m_Classes; }
     const ClassRegistry& Classes() const { return m_Classes; }
     // Pushes the engine object (nil when null or destroyed); `staticType` is the type
-    // the caller holds it as.
+    // the caller holds it as. While scripts hold its userdata, it is pushed as that again.
     void PushObject(lua_State* L, eng::Object* object, std::type_index staticType);
-    // Pushes a new userdata owning a plain object of class `cls`.
+    // Pushes a new userdata owning a plain object of class `cls` (nil for no owner).
     void PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls);
+    // The same, but while the userdata pushed before for this object lives, that one again
+    // (Shared<T>).
+    void PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls);
     // Registry slot of a value type's metatable; LUA_NOREF before Start.
     int ValueMetatable(ValueType type) const { return m_ValueMetatables[static_cast<size_t>(type)]; }
-    // int64 values beyond 2^53 as LuaJIT cdata; both return false when it cannot be done.
+    // int64 values beyond 2^53 as LuaJIT cdata, made by the base scripts' int64 helpers.
+    // PushInt64 is false when the helpers are not loaded; ToInt64Bits when the value at
+    // `index` is no int64 cdata (numbers included) or the helpers are not loaded.
     bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
     bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
     // For PCallMethod: pushes table[name] if it is a function: 1 found, 0 nothing to call,
@@ -129,6 +136,13 @@ private:
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
+    // The userdata cache (m_ObjectCacheRef) with a key above it on the stack: replaces both
+    // by the box cached under the key and returns true (for a `cls`, only a box of that
+    // class counts); else leaves them and returns false.
+    bool PushCached(lua_State* L, const ClassInfo* cls);
+    // With the cache, the key and a new box on the stack: caches the box, leaves only it.
+    void CacheTop(lua_State* L);
+    ObjectBox& NewBox(lua_State* L, const ClassInfo& cls, void* ptr);
     std::vector<LuaRef> Results(int base);
     void OpenCore();
 
