@@ -22,12 +22,18 @@ namespace GameMain::Runtime {
 // The seven-step layout generator. A map is a pure function of (configuration, seed): one
 // random stream per CreateMap, insertion order everywhere, stable sorts on ties.
 //
-// Cells are handled as row-major cell numbers of the 11 x 11 grid; the state and the steps
-// are public so that fixtures can set up a state by hand and run one step.
+// Cells are handled as row-major cell numbers of the 11 x 11 grid. The driver lives in
+// MapGenerator.cpp, the operations the steps share in MapGeneratorCells.cpp, and each step in
+// its own file: Units (one), Pairing (three), Blocks and BlockTree (four), Tree (five), Keys
+// (six), Tiles (seven).
+//
+// Test seams: the steps and the state are public so that a test can set up a state by hand
+// and run one step, and StepFourth is virtual so that a test can make every attempt fail.
 class MapGenerator {
 public:
     static constexpr int GRID_X_NUM = 11;
     static constexpr int GRID_Z_NUM = 11;
+    static constexpr int CELL_NUM = GRID_X_NUM * GRID_Z_NUM;
     static constexpr int UNIT_NUM = 4;
     static constexpr int UNIT_TWO_STYLE_NUM = 12;
     static constexpr int UNIT_THREE_STYLE_NUM = 2;
@@ -74,7 +80,7 @@ public:
     void ResetHexagon();
     static int Cell(int x, int y) { return y * GRID_X_NUM + x; }
 
-    // --- step one and the special units
+    // --- step one: the units, the special units
     void StepFirst();
     void InitSplit();
     void RandomUnit();
@@ -85,7 +91,7 @@ public:
     void SetThreeSpecialUnitNotCanPass();
     RandomMapUnit& Unit(int number) { return m_Units[static_cast<size_t>(number)]; }
 
-    // --- step three
+    // --- step three: pairing
     bool StepThird();
     void InitUnitRound();
     bool IsMatchSuccess() const;
@@ -97,8 +103,8 @@ public:
     int GetUnitHaveTwoPath(int highestWeightUnit) const;
     void RecordUnitPath(RandomMapUnit& first);
 
-    // --- step four
-    virtual bool StepFourth();
+    // --- step four: blocks and connections, then the block tree
+    virtual bool StepFourth();  // virtual: a test seam
     void InitFirstLayer();
     // Ranking of the unplaced blocks, highest weight first; nothing when one has no candidate.
     std::optional<std::vector<std::pair<int, int>>> CalcWeight();
@@ -126,7 +132,7 @@ public:
         return BlockPathDic[static_cast<size_t>(static_cast<int>(layer) - static_cast<int>(RandomMapMediaType::TREE_LAYER1))];
     }
 
-    // --- step five
+    // --- step five: tree cells and growth
     void StepFifth();
     void RefreshMapGrid();
     void CreateTree();
@@ -138,7 +144,7 @@ public:
     int GetBlockIndexByGridIndex(int cell) const;
     bool IsBlockRoundList(int cell, int blockIndex) const;
 
-    // --- step six
+    // --- step six: key content
     void StepSixth();
     void AddKey(RandomMapKeyType kind, int cell);
     bool IsExistKeyGrid(int cell) const;
@@ -146,7 +152,7 @@ public:
     std::vector<int> GetLeftExtList() const;
     std::vector<int> GetEliteExtList(const std::vector<int>& excluded) const;
 
-    // --- step seven
+    // --- step seven: draw types and tile codes
     void StepSeventh();
     void RefreshDrawType();
     void CreateBanBlock();
@@ -198,6 +204,35 @@ protected:
     }
 
 private:
+    // The neighbours of the cells of s that are not in s.
+    static CellSet Ring(CellSet s);
+    // The weight of a unit or block from its candidate counts at 1, 2 and 3 cells between.
+    static int Weight(int x, int y, int z) { return 664 - 73 * x - 9 * y - z; }
+    // Counts a unit's or block's candidate routes by their cells between.
+    template <typename T>
+    static void CountCandidates(T& owner) {
+        for (size_t i = 0; i < owner.pathList.size(); ++i) {
+            int dis = owner.pathList[i].dis;
+            if (dis == 1) {
+                ++owner.pathX;
+                owner.pathXList.push_back(static_cast<int>(i));
+            } else if (dis == 2) {
+                ++owner.pathY;
+                owner.pathYList.push_back(static_cast<int>(i));
+            } else if (dis == 3) {
+                ++owner.pathZ;
+                owner.pathZList.push_back(static_cast<int>(i));
+            }
+        }
+    }
+    // The candidate list a preferred choice reads: 1 cell between, else 2, else 3.
+    template <typename T>
+    static const std::vector<int>* PreferredList(const T& owner) {
+        if (owner.pathX > 0) return &owner.pathXList;
+        if (owner.pathY > 0) return &owner.pathYList;
+        if (owner.pathZ > 0) return &owner.pathZList;
+        return nullptr;
+    }
     bool InList(const std::vector<int>& list, int cell) const;
     int TakeId(std::vector<int32_t>& ids);
     void ClosePathInterior(const RandomMapPath& path, std::vector<int>& into, CellSet& member);
