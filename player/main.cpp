@@ -13,17 +13,14 @@
 #include <string_view>
 #include <thread>
 
-#include "hexmap/HexmapComponentTypes.h"
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputInjector.h"
 #include "platform/engine/templates/Scenes.h"
 #include "platform/framework/Log.h"
-#include "platform/framework/ModuleTypes.h"
 #include "player/CommandReader.h"
-#include "scripting/ScriptingComponentTypes.h"
-#include "shell/ShellComponentTypes.h"
+#include "scripting/bind/RegisterGameTypes.h"
 
 namespace {
 
@@ -200,10 +197,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { g_Interrupted = true; });
     std::signal(SIGTERM, [](int) { g_Interrupted = true; });
     crash::CrashAgent::SetReportFolder(options->persistent);
-    fw::ModuleTypes::Register();
-    GameMain::Runtime::ShellComponentTypes::Register();
-    GameMain::Runtime::ScriptingComponentTypes::Register();
-    GameMain::Runtime::HexmapComponentTypes::Register();
+    GameMain::Runtime::RegisterGameTypes();
 
     eng::EngineConfig config;
     config.contentRoot = std::filesystem::absolute(options->content).string();

@@ -1,15 +1,12 @@
 #pragma once
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace GameMain::Runtime {
 
 // Scripts ask to change to a scene through the loading procedure.
-class LoadSceneEventArgs final : public fw::GameEventArgs {
+class LoadSceneEventArgs final : public fw::EventArgs<LoadSceneEventArgs, "GameMain.Runtime.LoadSceneEventArgs"> {
 public:
-    static constexpr int EventId = fw::GameEventArgs::IdOf("GameMain.Runtime.LoadSceneEventArgs");
-    int Id() const override { return EventId; }
     void Fill(int id) { gotoSceneId = id; }
-    void Clear() override { gotoSceneId = 0; }
 
     int gotoSceneId = 0;
 };

@@ -17,6 +17,11 @@ namespace eng {
 namespace {
 Engine* g_Current = nullptr;
 
+// The engine's own class state (clocks, input, UI input, app records, quality, the GUI
+// recorder) lives as long as one engine: it is cleared when an engine starts and once it has
+// gone, after the StaticsRegistry resets of the layers above. It is not in StaticsRegistry
+// because a restart runs those resets in the middle of a frame of the same engine, whose
+// clock and input must go on.
 void ResetClassState() {
     Time::Reset();
     App::Reset();

@@ -61,18 +61,12 @@ int LuaBuffer::LReset(lua_State* L) {
 }
 
 int LuaBuffer::LResult(lua_State* L) {
-    LuaBuffer& b = Check(L, 1);
-    size_t from = 0, to = 0;
-    PackFormat::Range(L, 2, b.bytes.size(), from, to);
-    lua_pushlstring(L, b.bytes.data() + from, to - from);
+    PackFormat::PushRange(L, 2, Check(L, 1).bytes, false);
     return 1;
 }
 
 int LuaBuffer::LToHex(lua_State* L) {
-    LuaBuffer& b = Check(L, 1);
-    size_t from = 0, to = 0;
-    PackFormat::Range(L, 2, b.bytes.size(), from, to);
-    PackFormat::PushHex(L, b.bytes.data() + from, to - from);
+    PackFormat::PushRange(L, 2, Check(L, 1).bytes, true);
     return 1;
 }
 

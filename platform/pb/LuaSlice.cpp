@@ -130,26 +130,17 @@ int LuaSlice::LDelete(lua_State* L) {
 }
 
 int LuaSlice::LLen(lua_State* L) {
-    LuaSlice& s = Check(L, 1);
-    lua_pushnumber(L, static_cast<double>(s.Current().end - s.Current().begin));
+    lua_pushnumber(L, static_cast<double>(Check(L, 1).Window().size()));
     return 1;
 }
 
 int LuaSlice::LToHex(lua_State* L) {
-    LuaSlice& s = Check(L, 1);
-    const View& v = s.Current();
-    size_t from = 0, to = 0;
-    PackFormat::Range(L, 2, v.end - v.begin, from, to);
-    PackFormat::PushHex(L, s.m_Data ? s.m_Data + v.begin + from : "", to - from);
+    PackFormat::PushRange(L, 2, Check(L, 1).Window(), true);
     return 1;
 }
 
 int LuaSlice::LResult(lua_State* L) {
-    LuaSlice& s = Check(L, 1);
-    const View& v = s.Current();
-    size_t from = 0, to = 0;
-    PackFormat::Range(L, 2, v.end - v.begin, from, to);
-    lua_pushlstring(L, s.m_Data ? s.m_Data + v.begin + from : "", to - from);
+    PackFormat::PushRange(L, 2, Check(L, 1).Window(), false);
     return 1;
 }
 

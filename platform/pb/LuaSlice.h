@@ -38,6 +38,11 @@ private:
     static void Attach(lua_State* L, int idx, int data);
 
     View& Current() { return m_Views[m_Level - 1]; }
+    // The current view's bytes from its beginning, whatever has been read of them.
+    std::string_view Window() {
+        const View& v = Current();
+        return m_Data ? std::string_view(m_Data + v.begin, v.end - v.begin) : std::string_view();
+    }
 
     const char* m_Data = nullptr;
     int m_Level = 1;

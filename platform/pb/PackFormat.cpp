@@ -186,6 +186,15 @@ void PackFormat::PushFromHex(lua_State* L, const char* text, size_t size) {
     luaL_pushresult(&b);
 }
 
+void PackFormat::PushRange(lua_State* L, int i, std::string_view bytes, bool hex) {
+    size_t from = 0, to = 0;
+    Range(L, i, bytes.size(), from, to);
+    if (hex)
+        PushHex(L, bytes.data() + from, to - from);
+    else
+        lua_pushlstring(L, bytes.data() + from, to - from);
+}
+
 void PackFormat::Range(lua_State* L, int i, size_t len, size_t& from, size_t& to) {
     double n = static_cast<double>(len);
     double a = luaL_optnumber(L, i, 1);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/pb/Context.h"
 
@@ -30,6 +31,9 @@ public:
     static void PushFromHex(lua_State* L, const char* text, size_t size);
     // Resolves optional 1-based i, j (negative counts from the end) against a length.
     static void Range(lua_State* L, int i, size_t len, size_t& from, size_t& to);
+    // The result and tohex of buffers and slices: pushes the part of `bytes` that the
+    // optional i, j at stack index `i` select, as it is or as hex.
+    static void PushRange(lua_State* L, int i, std::string_view bytes, bool hex);
 };
 
 }  // namespace pb

@@ -15,15 +15,13 @@
 #include "platform/engine/templates/Scenes.h"
 #include "platform/framework/DownloadModule.h"
 #include "platform/framework/Log.h"
-#include "platform/framework/ModuleTypes.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/ProcedureModule.h"
 #include "platform/framework/ProcedureTypes.h"
 #include "platform/framework/WebRequestModule.h"
-#include "scripting/ScriptingComponentTypes.h"
+#include "scripting/bind/RegisterGameTypes.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/ShellComponentTypes.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tools/devserver/DevServer.h"
@@ -75,9 +73,7 @@ public:
     // Boots the boot scene in a fresh engine; nothing has run until the first frame.
     bool Launch() {
         m_Engine.reset();
-        fw::ModuleTypes::Register();
-        GameMain::Runtime::ShellComponentTypes::Register();
-        GameMain::Runtime::ScriptingComponentTypes::Register();
+        GameMain::Runtime::RegisterGameTypes();
         m_Logs.reset();  // before the next one starts, so that the echo stays off
         m_Logs = std::make_unique<testsupport::LogCapture>(fw::Log::Channel());
         m_Engine = std::make_unique<testsupport::EngineHarness>([this](eng::EngineConfig& c) {

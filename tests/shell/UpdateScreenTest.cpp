@@ -11,12 +11,10 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/LocalizationModule.h"
 #include "platform/framework/Log.h"
-#include "platform/framework/ModuleTypes.h"
 #include "platform/framework/Modules.h"
-#include "scripting/ScriptingComponentTypes.h"
+#include "scripting/bind/RegisterGameTypes.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/GameEntry.h"
-#include "shell/ShellComponentTypes.h"
 #include "shell/WebComponent.h"
 #include "tests/shell/StartupScene.h"
 #include "tests/support/FrameworkHarness.h"
@@ -207,9 +205,7 @@ TEST_F(UpdateScreenTest, ReloginHidesTheFailurePanelsAndAsksForARestart) {
 // The boot scene itself: without a network the bridge step shows the no-network panel, and
 // its Relogin button starts the whole start-up again from the boot scene.
 TEST(BootSceneTest, ReloginFromTheNoNetworkPanelRestartsStartUp) {
-    fw::ModuleTypes::Register();
-    ShellComponentTypes::Register();
-    ScriptingComponentTypes::Register();
+    RegisterGameTypes();
     testsupport::EngineHarness h([](eng::EngineConfig& config) {
         config.contentRoot = std::string(GM_SOURCE_DIR) + "/content";
         config.reachability = NetworkReachability::NotReachable;

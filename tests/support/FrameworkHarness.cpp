@@ -6,9 +6,7 @@
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/templates/Templates.h"
 #include "platform/framework/Log.h"
-#include "platform/framework/ModuleTypes.h"
-#include "scripting/ScriptingComponentTypes.h"
-#include "shell/ShellComponentTypes.h"
+#include "scripting/bind/RegisterGameTypes.h"
 
 namespace testsupport {
 
@@ -92,9 +90,7 @@ nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
 }
 
 FrameworkHarness::FrameworkHarness(FrameworkSetup setup) {
-    fw::ModuleTypes::Register();
-    GameMain::Runtime::ShellComponentTypes::Register();
-    GameMain::Runtime::ScriptingComponentTypes::Register();
+    GameMain::Runtime::RegisterGameTypes();
     m_Logs = std::make_unique<LogCapture>(fw::Log::Channel());
     m_Engine = std::make_unique<EngineHarness>(setup.configure);
     for (const auto& [path, text] : setup.files) Content().AddText(path, text);

@@ -3,23 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // A download finished, passed its checks and was moved to its path.
-class DownloadSuccessEventArgs final : public GameEventArgs {
+class DownloadSuccessEventArgs final : public EventArgs<DownloadSuccessEventArgs, "fw.DownloadSuccessEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.DownloadSuccessEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        serialId = 0;
-        downloadPath.clear();
-        downloadUri.clear();
-        currentLength = 0;
-        userData.reset();
-    }
-
     int serialId = 0;
     std::string downloadPath;
     std::string downloadUri;

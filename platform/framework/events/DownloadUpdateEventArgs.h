@@ -3,23 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // Bytes of a running download so far; merged, so at most one per download and frame.
-class DownloadUpdateEventArgs final : public GameEventArgs {
+class DownloadUpdateEventArgs final : public EventArgs<DownloadUpdateEventArgs, "fw.DownloadUpdateEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.DownloadUpdateEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        serialId = 0;
-        downloadPath.clear();
-        downloadUri.clear();
-        currentLength = 0;
-        userData.reset();
-    }
-
     int serialId = 0;
     std::string downloadPath;
     std::string downloadUri;

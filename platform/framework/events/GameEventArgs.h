@@ -6,9 +6,8 @@
 
 namespace fw {
 
-// Base of the bus's events. Each class declares
-//   static constexpr int EventId = fw::GameEventArgs::IdOf("Namespace.ClassName");
-//   int Id() const override { return EventId; }
+// Base of the bus's events; each event class derives from EventArgs, which gives it its id
+// and its Clear.
 class GameEventArgs : public PooledRecord {
 public:
     virtual int Id() const = 0;

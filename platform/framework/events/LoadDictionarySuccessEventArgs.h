@@ -2,21 +2,14 @@
 #include <any>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // A dictionary asset was read and every entry of the current language added.
-class LoadDictionarySuccessEventArgs final : public GameEventArgs {
+class LoadDictionarySuccessEventArgs final
+    : public EventArgs<LoadDictionarySuccessEventArgs, "fw.LoadDictionarySuccessEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.LoadDictionarySuccessEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        dictionaryAssetName.clear();
-        duration = 0;
-        userData.reset();
-    }
-
     std::string dictionaryAssetName;
     float duration = 0;
     std::any userData;

@@ -2,23 +2,14 @@
 #include <any>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // One asset that a loading scene refers to has been loaded (loadedCount of totalCount).
-class LoadSceneDependencyAssetEventArgs final : public GameEventArgs {
+class LoadSceneDependencyAssetEventArgs final
+    : public EventArgs<LoadSceneDependencyAssetEventArgs, "fw.LoadSceneDependencyAssetEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.LoadSceneDependencyAssetEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        sceneAssetName.clear();
-        dependencyAssetName.clear();
-        loadedCount = 0;
-        totalCount = 0;
-        userData.reset();
-    }
-
     std::string sceneAssetName;
     std::string dependencyAssetName;
     int loadedCount = 0;

@@ -2,21 +2,13 @@
 #include <any>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // A scene could not be loaded.
-class LoadSceneFailureEventArgs final : public GameEventArgs {
+class LoadSceneFailureEventArgs final : public EventArgs<LoadSceneFailureEventArgs, "fw.LoadSceneFailureEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.LoadSceneFailureEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        sceneAssetName.clear();
-        errorMessage.clear();
-        userData.reset();
-    }
-
     std::string sceneAssetName;
     std::string errorMessage;
     std::any userData;

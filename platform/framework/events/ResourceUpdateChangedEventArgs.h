@@ -2,23 +2,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // Bytes of one resource's download so far.
-class ResourceUpdateChangedEventArgs final : public GameEventArgs {
+class ResourceUpdateChangedEventArgs final
+    : public EventArgs<ResourceUpdateChangedEventArgs, "fw.ResourceUpdateChangedEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.ResourceUpdateChangedEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        name.clear();
-        downloadUri.clear();
-        downloadPath.clear();
-        currentLength = 0;
-        zipLength = 0;
-    }
-
     std::string name;
     std::string downloadUri;
     std::string downloadPath;

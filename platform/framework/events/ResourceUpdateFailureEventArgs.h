@@ -2,24 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // One attempt at a resource failed; it is tried again while retryCount is below
 // totalRetryCount. The previous file, if any, stays in place.
-class ResourceUpdateFailureEventArgs final : public GameEventArgs {
+class ResourceUpdateFailureEventArgs final
+    : public EventArgs<ResourceUpdateFailureEventArgs, "fw.ResourceUpdateFailureEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.ResourceUpdateFailureEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        name.clear();
-        downloadUri.clear();
-        errorMessage.clear();
-        retryCount = 0;
-        totalRetryCount = 0;
-    }
-
     std::string name;
     std::string downloadUri;
     std::string errorMessage;

@@ -2,23 +2,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // One resource was downloaded, checked and moved into the read-write folder.
-class ResourceUpdateSuccessEventArgs final : public GameEventArgs {
+class ResourceUpdateSuccessEventArgs final
+    : public EventArgs<ResourceUpdateSuccessEventArgs, "fw.ResourceUpdateSuccessEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.ResourceUpdateSuccessEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        name.clear();
-        downloadUri.clear();
-        downloadPath.clear();
-        length = 0;
-        zipLength = 0;
-    }
-
     std::string name;
     std::string downloadUri;
     std::string downloadPath;

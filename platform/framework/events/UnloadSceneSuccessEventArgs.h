@@ -2,20 +2,14 @@
 #include <any>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // A scene was unloaded.
-class UnloadSceneSuccessEventArgs final : public GameEventArgs {
+class UnloadSceneSuccessEventArgs final
+    : public EventArgs<UnloadSceneSuccessEventArgs, "fw.UnloadSceneSuccessEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.UnloadSceneSuccessEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        sceneAssetName.clear();
-        userData.reset();
-    }
-
     std::string sceneAssetName;
     std::any userData;
 };

@@ -2,22 +2,13 @@
 #include <any>
 #include <string>
 
-#include "platform/framework/events/GameEventArgs.h"
+#include "platform/framework/events/EventArgs.h"
 
 namespace fw {
 
 // A web request failed: no answer, a status outside 2xx, or a time-out.
-class WebRequestFailureEventArgs final : public GameEventArgs {
+class WebRequestFailureEventArgs final : public EventArgs<WebRequestFailureEventArgs, "fw.WebRequestFailureEventArgs"> {
 public:
-    static constexpr int EventId = GameEventArgs::IdOf("fw.WebRequestFailureEventArgs");
-    int Id() const override { return EventId; }
-    void Clear() override {
-        serialId = 0;
-        webRequestUri.clear();
-        errorMessage.clear();
-        userData.reset();
-    }
-
     int serialId = 0;
     std::string webRequestUri;
     std::string errorMessage;

@@ -1,0 +1,17 @@
+#include "scripting/bind/RegisterGameTypes.h"
+
+#include "hexmap/HexmapComponentTypes.h"
+#include "platform/framework/ModuleTypes.h"
+#include "scripting/ScriptingComponentTypes.h"
+#include "shell/ShellComponentTypes.h"
+
+namespace GameMain::Runtime {
+
+void RegisterGameTypes() {
+    fw::ModuleTypes::Register();
+    ShellComponentTypes::Register();
+    ScriptingComponentTypes::Register();
+    HexmapComponentTypes::Register();
+}
+
+}  // namespace GameMain::Runtime
