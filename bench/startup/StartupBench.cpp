@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/shell/DemoRoad.h"
+#include "tests/shell/DemoFixture.h"
 
 namespace {
 
@@ -30,19 +30,19 @@ void AddScripts(const std::filesystem::path& content) {
 }
 
 void BM_StartToOnInitOK(benchmark::State& state) {
-    shelltest::DemoRoad road(AddScripts);
-    if (!road.started || !road.Launch() || !road.RunToGame()) {
+    shelltest::DemoFixture demo(AddScripts);
+    if (!demo.started || !demo.Launch() || !demo.RunToGame()) {
         state.SkipWithError("the first launch did not reach the game");
         return;
     }
     for (auto _ : state) {
-        if (!road.Launch() || !road.RunToGame()) {
+        if (!demo.Launch() || !demo.RunToGame()) {
             state.SkipWithError("a launch did not reach the game");
             return;
         }
     }
-    state.counters["frames"] = road.frames / static_cast<double>(state.iterations() + 1);
-    state.counters["downloads_confirmed"] = road.confirms;
+    state.counters["frames"] = demo.frames / static_cast<double>(state.iterations() + 1);
+    state.counters["downloads_confirmed"] = demo.confirms;
 }
 BENCHMARK(BM_StartToOnInitOK)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -16,10 +16,10 @@ struct EngineConfig {
     std::string version = "1.0.0";
     int screenWidth = 1280;
     int screenHeight = 720;
-    // Layer names by number (0..31); empty names are unused layers.
     NetworkReachability reachability = NetworkReachability::LocalAreaNetwork;
-    std::vector<std::string> layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                                       "Targetable Object"};
+    // Layer names by number (0..31); empty names are unused layers. Layer 4 holds what the
+    // map's tap ray hits (mask 16).
+    std::vector<std::string> layers = {"Default", "", "", "", "Map", "UI", "", "", "Targetable Object"};
 };
 
 }  // namespace eng

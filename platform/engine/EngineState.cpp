@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxFixedPasses = 5;
 }  // namespace
 
-EngineState::EngineState(const EngineConfig&) { m_Scenes.push_back({1, "Untitled", ""}); }
+EngineState::EngineState(const EngineConfig&) { m_Scenes.push_back({1, "Initial", ""}); }
 
 EngineState::~EngineState() { Shutdown(); }
 

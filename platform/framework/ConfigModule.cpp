@@ -41,7 +41,7 @@ T ParseNumber(std::string_view s, T fallback) {
 }
 
 void FireFailure(const void* sender, const std::string& assetName, const std::string& message, const std::any& userData) {
-    Log::Warning("Load config failure, asset name '{0}', error message '{1}'.", assetName, message);
+    Log::Warning("Config '{0}' did not load: {1}", assetName, message);
     auto* e = RecordPool::Acquire<LoadConfigFailureEventArgs>();
     e->configAssetName = assetName;
     e->errorMessage = message;
@@ -104,7 +104,7 @@ bool ConfigModule::ParseData(std::string_view text) {
             return false;
         }
         if (!AddConfig(std::string(name), std::string(line.substr(tab + 1)))) {
-            Log::Warning("Can not add config with config name '{0}' which may be invalid or duplicate.", name);
+            Log::Warning("Config entry '{0}' is refused: the name is empty or taken.", name);
             return false;
         }
     }

@@ -26,11 +26,11 @@ bool EventPool::Check(int id, const EventHandler& handler) const {
 
 void EventPool::Subscribe(int id, const EventHandler& handler) {
     if (!handler) {
-        Log::Error("Event handler is invalid.");
+        Log::Error("An empty event handler is not subscribed.");
         return;
     }
     if (Check(id, handler)) {
-        Log::Error("Event '{0}' not allow duplicate handler.", id);
+        Log::Error("Event '{0}' has this handler already.", id);
         return;
     }
     m_Slots[id].handlers.push_back(handler);
@@ -60,7 +60,7 @@ void EventPool::Unsubscribe(int id, const EventHandler& handler) {
 
 bool EventPool::Accepts(const GameEventArgs* e) const {
     if (!e) {
-        Log::Error("Event is invalid.");
+        Log::Error("A null event is not fired.");
         return false;
     }
     if (!RecordPool::IsInUse(e)) {

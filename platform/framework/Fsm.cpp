@@ -26,17 +26,17 @@ Procedure* Fsm::FindState(const std::type_info& type) const {
 }
 
 bool Fsm::MissingState(const char* typeName) const {
-    Log::Error("FSM '{0}' can not change state to '{1}' which is not exist.", m_Name, typeName);
+    Log::Error("FSM '{0}' has no state '{1}' to change to.", m_Name, typeName);
     return false;
 }
 
 bool Fsm::Start(Procedure& state) {
     if (m_Destroyed || IsRunning()) {
-        Log::Error("FSM '{0}' is running or destroyed, can not start again.", m_Name);
+        Log::Error("FSM '{0}' has started already or is destroyed; it does not start again.", m_Name);
         return false;
     }
     if (!Owns(state)) {
-        Log::Error("FSM '{0}' can not start state '{1}' which is not exist.", m_Name, typeid(state).name());
+        Log::Error("FSM '{0}' has no state '{1}' to start in.", m_Name, typeid(state).name());
         return false;
     }
     m_CurrentStateTime = 0;
@@ -47,7 +47,7 @@ bool Fsm::Start(Procedure& state) {
 
 bool Fsm::ChangeState(Procedure& state) {
     if (!IsRunning()) {
-        Log::Error("FSM '{0}' is not running, can not change state.", m_Name);
+        Log::Error("FSM '{0}' is not running; its state stays.", m_Name);
         return false;
     }
     if (!Owns(state)) return MissingState(typeid(state).name());

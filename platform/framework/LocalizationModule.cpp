@@ -18,7 +18,7 @@ namespace fw {
 namespace {
 
 void FireFailure(const void* sender, const std::string& assetName, const std::string& message, const std::any& userData) {
-    Log::Warning("Load dictionary failure, asset name '{0}', error message '{1}'.", assetName, message);
+    Log::Warning("Dictionary '{0}' did not load: {1}", assetName, message);
     auto* e = RecordPool::Acquire<LoadDictionaryFailureEventArgs>();
     e->dictionaryAssetName = assetName;
     e->errorMessage = message;
@@ -31,13 +31,13 @@ void FireFailure(const void* sender, const std::string& assetName, const std::st
 void LocalizationModule::Awake() {
     ModuleComponent::Awake();
     m_Language = SystemLanguage();
-    if (GetGameObject()->GetComponent<LocalizationHelperBase>() || m_LocalizationHelperTypeName.empty()) return;
-    const eng::ComponentType* type = eng::ComponentTypes::Find(m_LocalizationHelperTypeName);
+    if (GetGameObject()->GetComponent<LocalizationHelperBase>() || m_DictionaryParserType.empty()) return;
+    const eng::ComponentType* type = eng::ComponentTypes::Find(m_DictionaryParserType);
     eng::Component* made = type ? type->create(*GetGameObject()) : nullptr;
     m_Helper = eng::Ref<LocalizationHelperBase>(dynamic_cast<LocalizationHelperBase*>(made));
     if (!m_Helper) {
         if (made) eng::GameObject::Destroy(made);
-        Log::Error("Can not create localization helper '{0}'.", m_LocalizationHelperTypeName);
+        Log::Error("There is no dictionary parser type '{0}'.", m_DictionaryParserType);
     }
 }
 
@@ -67,7 +67,7 @@ void LocalizationModule::ReadData(std::string dictionaryAssetName, int priority,
         bool parsed = text && localization->ParseData(text->Text(), ud);
         if (ResourceModule* owner = Modules::Get<ResourceModule>()) owner->UnloadAsset(asset);
         if (!parsed) {
-            FireFailure(localization, name, base::Format("Load dictionary failure in helper, asset name '{0}'.", name),
+            FireFailure(localization, name, base::Format("The dictionary parser refused '{0}'.", name),
                         ud);
             return;
         }
@@ -92,7 +92,7 @@ void LocalizationModule::ReadData(std::string dictionaryAssetName, int priority,
 bool LocalizationModule::ParseData(std::string_view dictionaryText, const std::any& userData) {
     LocalizationHelperBase* helper = Helper();
     if (!helper) {
-        Log::Error("You must set localization helper first.");
+        Log::Error("The localization module has no dictionary parser.");
         return false;
     }
     return helper->ParseData(*this, dictionaryText, userData);

@@ -15,7 +15,7 @@ namespace fw {
 class LocalizationHelperBase;
 
 // The current language and the dictionary of texts by key. Dictionaries are parsed by the
-// helper component whose registered type name the scene gives (m_LocalizationHelperTypeName),
+// helper component whose registered type name the scene gives (m_DictionaryParserType),
 // made on this object in Awake; a helper already on the object is used as it is.
 class LocalizationModule final : public ModuleComponent {
 public:
@@ -62,7 +62,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::string m_LocalizationHelperTypeName;
+    std::string m_DictionaryParserType;
     eng::Ref<LocalizationHelperBase> m_Helper;
     Language m_Language = Language::Unspecified;
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_Dictionary;

@@ -40,12 +40,12 @@ void ModuleTypes::Register() {
     ComponentTypes::Register<EventModule>("EventModule");
     ComponentTypes::Register<FsmModule>("FsmModule");
     ComponentTypes::Register<LocalizationModule>("LocalizationModule")
-        .Field("m_LocalizationHelperTypeName", &LocalizationModule::m_LocalizationHelperTypeName);
+        .Field("m_DictionaryParserType", &LocalizationModule::m_DictionaryParserType);
     ComponentTypes::Register<NetworkModule>("NetworkModule");
     ComponentTypes::Register<ObjectPoolModule>("ObjectPoolModule");
     ComponentTypes::Register<ProcedureModule>("ProcedureModule")
-        .Field("m_AvailableProcedureTypeNames", &ProcedureModule::m_AvailableProcedureTypeNames)
-        .Field("m_EntranceProcedureTypeName", &ProcedureModule::m_EntranceProcedureTypeName);
+        .Field("m_ProcedureTypeNames", &ProcedureModule::m_ProcedureTypeNames)
+        .Field("m_EntranceTypeName", &ProcedureModule::m_EntranceTypeName);
     ComponentTypes::Register<ResourceModule>("ResourceModule").Field("m_ResourceMode", &ResourceModule::m_ResourceMode);
     ComponentTypes::Register<SceneModule>("SceneModule");
     ComponentTypes::Register<SettingModule>("SettingModule");

@@ -38,13 +38,13 @@ ModuleComponent* Modules::Find(const std::type_info& type) {
 
 bool Modules::Register(ModuleComponent* module) {
     if (!module) {
-        Log::Error("Game Framework component is invalid.");
+        Log::Error("Framework module is invalid.");
         return false;
     }
     Registry& state = State();
     std::erase_if(state.modules, [](const auto& ref) { return ref.IsNull(); });
     if (Find(typeid(*module))) {
-        Log::Error("Game Framework component type '{0}' is already exist.", module->TypeName());
+        Log::Error("Framework module type '{0}' is registered twice.", module->TypeName());
         return false;
     }
     if (state.modules.empty() && state.bootScene.empty() && module->GetGameObject()) {
@@ -92,11 +92,11 @@ void Modules::RunShutdown() {
     if (!engine) return;
     switch (type) {
     case ShutdownType::None:
-        Log::Info("Shutdown game framework.");
+        Log::Info("Shutting the framework down.");
         for (ModuleComponent* module : All()) eng::GameObject::Destroy(module->GetGameObject());
         break;
     case ShutdownType::Restart: {
-        Log::Info("Restart game framework.");
+        Log::Info("Restarting the framework.");
         std::string scene = state.bootScene;
         engine->DestroyAll(true);
         eng::StaticsRegistry::ResetAll();
@@ -104,7 +104,7 @@ void Modules::RunShutdown() {
         break;
     }
     case ShutdownType::Quit:
-        Log::Info("Quit game framework.");
+        Log::Info("Quitting the framework.");
         engine->Quit();
         break;
     }

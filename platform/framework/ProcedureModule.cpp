@@ -18,17 +18,17 @@ void ProcedureModule::Awake() {
 void ProcedureModule::Start() {
     std::vector<std::unique_ptr<Procedure>> procedures;
     Procedure* entrance = nullptr;
-    for (const std::string& name : m_AvailableProcedureTypeNames) {
+    for (const std::string& name : m_ProcedureTypeNames) {
         std::unique_ptr<Procedure> procedure = ProcedureTypes::Create(name);
         if (!procedure) {
-            Log::Error("Can not create procedure instance '{0}'.", name);
+            Log::Error("There is no procedure type '{0}'.", name);
             continue;
         }
-        if (name == m_EntranceProcedureTypeName) entrance = procedure.get();
+        if (name == m_EntranceTypeName) entrance = procedure.get();
         procedures.push_back(std::move(procedure));
     }
     if (!entrance) {
-        Log::Error("Entrance procedure '{0}' is invalid.", m_EntranceProcedureTypeName);
+        Log::Error("The entrance procedure '{0}' is not among the procedures.", m_EntranceTypeName);
         return;
     }
     m_Fsm = std::make_unique<Fsm>("ProcedureFsm", std::move(procedures));

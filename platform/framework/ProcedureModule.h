@@ -32,8 +32,8 @@ protected:
 private:
     friend class ModuleTypes;
     // Type names as registered with ProcedureTypes.
-    std::vector<std::string> m_AvailableProcedureTypeNames;
-    std::string m_EntranceProcedureTypeName;
+    std::vector<std::string> m_ProcedureTypeNames;
+    std::string m_EntranceTypeName;
     std::unique_ptr<Fsm> m_Fsm;
 };
 

@@ -6,7 +6,7 @@ namespace fw {
 
 void RecordPool::Release(PooledRecord* record) {
     if (!record) {
-        Log::Error("Record is invalid.");
+        Log::Error("A null record can not go back to the pool.");
         return;
     }
     if (!record->m_Bucket) {
@@ -14,7 +14,7 @@ void RecordPool::Release(PooledRecord* record) {
         return;
     }
     if (!record->m_InUse) {
-        Log::Error("Record '{0}' has been released already.", typeid(*record).name());
+        Log::Error("Record '{0}' is back in the pool already.", typeid(*record).name());
         return;
     }
     record->Clear();

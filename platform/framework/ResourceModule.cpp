@@ -53,7 +53,8 @@ void ResourceModule::UnloadAsset(const std::shared_ptr<eng::Asset>& asset) {
     auto it = std::find_if(m_Loaded.begin(), m_Loaded.end(),
                            [&](const auto& entry) { return asset && entry.second.asset == asset; });
     if (it == m_Loaded.end()) {
-        Log::Warning("Can not unload asset '{0}' which is not loaded.", asset ? asset->Name() : std::string("<null>"));
+        Log::Warning("Asset '{0}' is not loaded; there is nothing to unload.",
+                     asset ? asset->Name() : std::string("<null>"));
         return;
     }
     if (--it->second.refs <= 0) m_Loaded.erase(it);

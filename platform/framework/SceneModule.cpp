@@ -30,7 +30,7 @@ namespace {
 
 void FireLoadFailure(const void* sender, const std::string& sceneAssetName, const std::string& message,
                      const std::any& userData) {
-    Log::Warning("Load scene failure, scene asset name '{0}', error message '{1}'.", sceneAssetName, message);
+    Log::Warning("Scene '{0}' did not load: {1}", sceneAssetName, message);
     auto* e = RecordPool::Acquire<LoadSceneFailureEventArgs>();
     e->sceneAssetName = sceneAssetName;
     e->errorMessage = message;
@@ -55,13 +55,13 @@ void SceneModule::Awake() {
 std::string SceneModule::GetSceneName(std::string_view sceneAssetName) {
     std::string_view ext = eng::Scenes::Extension;
     if (sceneAssetName.size() <= ext.size() || !sceneAssetName.ends_with(ext)) {
-        Log::Error("Scene asset name '{0}' is invalid.", sceneAssetName);
+        Log::Error("'{0}' is no scene path: it must end in .scene.", sceneAssetName);
         return {};
     }
     std::string_view name = sceneAssetName.substr(0, sceneAssetName.size() - ext.size());
     size_t slash = name.find_last_of('/');
     if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    if (name.empty()) Log::Error("Scene asset name '{0}' is invalid.", sceneAssetName);
+    if (name.empty()) Log::Error("'{0}' is no scene path: it must end in .scene.", sceneAssetName);
     return std::string(name);
 }
 
@@ -69,13 +69,13 @@ void SceneModule::LoadScene(std::string sceneAssetName, int priority, std::any u
     std::string error;
     std::optional<nlohmann::ordered_json> tree;
     if (GetSceneName(sceneAssetName).empty() || !base::IsSafeRelativePath(sceneAssetName))
-        error = base::Format("Scene asset name '{0}' is invalid.", sceneAssetName);
+        error = base::Format("'{0}' is no scene path inside the content.", sceneAssetName);
     else if (SceneIsUnloading(sceneAssetName))
-        error = base::Format("Scene asset '{0}' is being unloaded.", sceneAssetName);
+        error = base::Format("Scene '{0}' is still unloading.", sceneAssetName);
     else if (SceneIsLoading(sceneAssetName))
-        error = base::Format("Scene asset '{0}' is being loaded.", sceneAssetName);
+        error = base::Format("Scene '{0}' is loading already.", sceneAssetName);
     else if (SceneIsLoaded(sceneAssetName))
-        error = base::Format("Scene asset '{0}' is already loaded.", sceneAssetName);
+        error = base::Format("Scene '{0}' is loaded already.", sceneAssetName);
     else if (!(tree = eng::Templates::ReadFile((std::filesystem::path(eng::App::ContentRoot()) / sceneAssetName).string())))
         error = base::Format("Can not read scene asset '{0}'.", sceneAssetName);
     std::shared_ptr<eng::SceneLoad> load = error.empty() ? eng::Scenes::LoadAsync(sceneAssetName, true) : nullptr;
@@ -97,9 +97,9 @@ void SceneModule::LoadScene(std::string sceneAssetName, int priority, std::any u
 
 void SceneModule::UnloadScene(std::string sceneAssetName, std::any userData) {
     if (SceneIsUnloading(sceneAssetName)) {
-        Log::Warning("Scene asset '{0}' is being unloaded.", sceneAssetName);
+        Log::Warning("Scene '{0}' is still unloading.", sceneAssetName);
     } else if (!HandleOf(sceneAssetName)) {
-        Log::Warning("Scene asset '{0}' is not loaded.", sceneAssetName);
+        Log::Warning("No scene '{0}' is loaded to unload.", sceneAssetName);
     } else {
         m_Unloading.push_back(Unloading{std::move(sceneAssetName), std::move(userData), eng::Time::Frame() + 1});
         return;

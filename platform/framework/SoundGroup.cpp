@@ -9,10 +9,10 @@ namespace fw {
 
 SoundGroup::SoundGroup(const SoundGroupSetup& setup, const SoundAgent::ReleaseFn& release)
     : m_Name(setup.name),
-      m_AvoidBeingReplacedBySamePriority(setup.avoidBeingReplacedBySamePriority),
+      m_KeepOnEqualPriority(setup.keepOnEqualPriority),
       m_Mute(setup.mute) {
     SetVolume(setup.volume);
-    for (int i = 0; i < std::max(1, setup.agentHelperCount); ++i)
+    for (int i = 0; i < std::max(1, setup.agentCount); ++i)
         m_Agents.push_back(std::make_unique<SoundAgent>(*this, release));
 }
 
@@ -39,7 +39,7 @@ SoundAgent* SoundGroup::PlaySound(int serialId, std::shared_ptr<eng::AudioClip> 
             break;
         }
         bool replaceable = agent->Priority() < params.priority ||
-                           (agent->Priority() == params.priority && !m_AvoidBeingReplacedBySamePriority);
+                           (agent->Priority() == params.priority && !m_KeepOnEqualPriority);
         if (replaceable && (!candidate || agent->Priority() < candidate->Priority())) candidate = agent.get();
     }
     if (candidate) candidate->Play(serialId, std::move(clip), params);

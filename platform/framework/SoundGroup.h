@@ -17,7 +17,7 @@ public:
     SoundGroup& operator=(const SoundGroup&) = delete;
 
     const std::string& Name() const { return m_Name; }
-    bool AvoidBeingReplacedBySamePriority() const { return m_AvoidBeingReplacedBySamePriority; }
+    bool KeepOnEqualPriority() const { return m_KeepOnEqualPriority; }
     bool Mute() const { return m_Mute; }
     void SetMute(bool mute) { m_Mute = mute; }
     float Volume() const { return m_Volume; }
@@ -36,7 +36,7 @@ public:
 
 private:
     std::string m_Name;
-    bool m_AvoidBeingReplacedBySamePriority;
+    bool m_KeepOnEqualPriority;
     bool m_Mute;
     float m_Volume = 1.0f;
     std::vector<std::unique_ptr<SoundAgent>> m_Agents;

@@ -10,8 +10,8 @@ bool FieldCodec<fw::SoundGroupSetup>::Read(const FieldContext::Json& j, fw::Soun
         auto it = j.find(key);
         return it == j.end() || FieldCodec<std::decay_t<decltype(member)>>::Read(*it, member, ctx);
     };
-    if (!field("name", setup.name) || !field("agentHelperCount", setup.agentHelperCount) ||
-        !field("avoidBeingReplacedBySamePriority", setup.avoidBeingReplacedBySamePriority) ||
+    if (!field("name", setup.name) || !field("agentCount", setup.agentCount) ||
+        !field("keepOnEqualPriority", setup.keepOnEqualPriority) ||
         !field("mute", setup.mute) || !field("volume", setup.volume))
         return false;
     out = std::move(setup);
@@ -20,8 +20,8 @@ bool FieldCodec<fw::SoundGroupSetup>::Read(const FieldContext::Json& j, fw::Soun
 
 FieldContext::Json FieldCodec<fw::SoundGroupSetup>::Write(const fw::SoundGroupSetup& value, const FieldContext&) {
     return {{"name", value.name},
-            {"agentHelperCount", value.agentHelperCount},
-            {"avoidBeingReplacedBySamePriority", value.avoidBeingReplacedBySamePriority},
+            {"agentCount", value.agentCount},
+            {"keepOnEqualPriority", value.keepOnEqualPriority},
             {"mute", value.mute},
             {"volume", value.volume}};
 }

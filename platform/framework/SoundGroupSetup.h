@@ -6,11 +6,11 @@
 namespace fw {
 
 // One sound group as the boot scene describes it:
-// {"name", "agentHelperCount", "avoidBeingReplacedBySamePriority", "mute", "volume"}.
+// {"name", "agentCount", "keepOnEqualPriority", "mute", "volume"}.
 struct SoundGroupSetup {
     std::string name;
-    int agentHelperCount = 1;
-    bool avoidBeingReplacedBySamePriority = false;
+    int agentCount = 1;
+    bool keepOnEqualPriority = false;
     bool mute = false;
     float volume = 1.0f;
 };

@@ -40,7 +40,7 @@ std::vector<SoundGroup*> SoundModule::GetAllSoundGroups() const {
 
 bool SoundModule::AddSoundGroup(const SoundGroupSetup& setup) {
     if (setup.name.empty() || HasSoundGroup(setup.name)) {
-        Log::Warning("Add sound group '{0}' failure: the name is empty or taken.", setup.name);
+        Log::Warning("Sound group '{0}' is refused: the name is empty or taken.", setup.name);
         return false;
     }
     m_Groups.push_back(std::make_unique<SoundGroup>(
@@ -51,11 +51,11 @@ bool SoundModule::AddSoundGroup(const SoundGroupSetup& setup) {
 int SoundModule::PlaySound(std::string assetName, std::string_view soundGroupName, int loadPriority,
                            const PlaySoundParams& params, std::any userData) {
     if (assetName.empty()) {
-        Log::Warning("Sound asset name is invalid.");
+        Log::Warning("A sound needs an asset path.");
         return 0;
     }
     if (!HasSoundGroup(soundGroupName)) {
-        Log::Warning("Sound group '{0}' is not exist.", soundGroupName);
+        Log::Warning("There is no sound group '{0}'.", soundGroupName);
         return 0;
     }
     ResourceModule* resources = Modules::Get<ResourceModule>();

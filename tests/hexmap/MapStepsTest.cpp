@@ -11,8 +11,10 @@ using hexmap_test::ScriptedRandom;
 namespace {
 
 // A generator bound to a fresh grid and a scripted random source, for one step at a time.
-struct StepFixture {
-    explicit StepFixture(std::vector<int> draws) : random(std::move(draws)) { generator.Begin(map, random, config); }
+struct MapStepsFixture {
+    explicit MapStepsFixture(std::vector<int> draws) : random(std::move(draws)) {
+        generator.Begin(map, random, config);
+    }
     RandomMapConfig config = hexmap_test::StandardConfig();
     GeneratedMap map{11, 11};
     ScriptedRandom random;
@@ -26,7 +28,7 @@ int CountType(MapGenerator& g, RandomMapUnitType type) {
 }  // namespace
 
 TEST(MapStepsTest, GetRandomListRedrawsTakenValues) {
-    StepFixture f({3, 3, 7});
+    MapStepsFixture f({3, 3, 7});
     EXPECT_EQ(f.generator.GetRandomList(0, 12, 2), (std::vector<int>{3, 7}));
     EXPECT_EQ(f.random.calls.size(), 3u);
     EXPECT_TRUE(f.generator.GetRandomList(0, 2, 3).empty());
@@ -34,7 +36,7 @@ TEST(MapStepsTest, GetRandomListRedrawsTakenValues) {
 }
 
 TEST(MapStepsTest, KeyUnitsFollowTheFourDraws) {
-    StepFixture f({0, 1, 1, 0});
+    MapStepsFixture f({0, 1, 1, 0});
     f.generator.InitSplit();
     EXPECT_EQ(f.generator.SplitKeyList, (std::vector<int>{1, 7, 13, 11}));
     EXPECT_EQ(f.generator.SplitOtherList.size(), 12u);
@@ -54,7 +56,7 @@ TEST(MapStepsTest, AlwaysTwelveTwoCellAndTwoThreeCellUnits) {
         }
     };
     for (int kind : {2, 3}) {
-        StepFixture f({});
+        MapStepsFixture f({});
         KindSource source;
         source.kind = kind;
         f.generator.Begin(f.map, source, f.config);
@@ -66,7 +68,7 @@ TEST(MapStepsTest, AlwaysTwelveTwoCellAndTwoThreeCellUnits) {
 }
 
 TEST(MapStepsTest, UnitOrderAndClosedCellsAfterStepOne) {
-    StepFixture f({});
+    MapStepsFixture f({});
     eng::Random random(11);
     f.generator.Begin(f.map, random, f.config);
     f.generator.ResetHexagon();
@@ -90,7 +92,7 @@ TEST(MapStepsTest, UnitOrderAndClosedCellsAfterStepOne) {
 }
 
 TEST(MapStepsTest, FacingUnitsAcrossAGapPairWithOneCellBetween) {
-    StepFixture f({});
+    MapStepsFixture f({});
     auto& g = f.generator;
     g.ResetHexagon();
     // Units 0 and 1 of row 0 face each other across gap column 2.
@@ -119,7 +121,7 @@ TEST(MapStepsTest, ModeOneCountIsComputedInFloat32) {
         int n, modeArg, k;
     } cases[] = {{3, 5, 2}, {3, 0, 0}, {5, 2, 1}, {10, 1, 1}, {10, 3, 3}, {25, 6, 16}};
     for (const auto& c : cases) {
-        StepFixture f({});
+        MapStepsFixture f({});
         std::vector<int> cells;
         for (int i = 0; i < c.n; ++i) cells.push_back(i);
         // Scripted draws run dry to 0, so count distinct picks by redraws: use a real stream.
@@ -133,7 +135,7 @@ TEST(MapStepsTest, ModeOneCountIsComputedInFloat32) {
 }
 
 TEST(MapStepsTest, ShapeFindersTakeRhomboidsBeforeTriangles) {
-    StepFixture f({});
+    MapStepsFixture f({});
     // Row 2 (even) cells 2 and 3 over row 1 cells 2 and 3: RHOMBOID1 anchored at (2,2) with
     // lower-left (2,1) and lower-right (3,1); (4,1) then forms no triangle on its own.
     std::vector<int> list = {MapGenerator::Cell(2, 2), MapGenerator::Cell(3, 2), MapGenerator::Cell(2, 1), MapGenerator::Cell(3, 1),
@@ -151,7 +153,7 @@ TEST(MapStepsTest, ShapeFindersTakeRhomboidsBeforeTriangles) {
 }
 
 TEST(MapStepsTest, NearestCellSkipsCandidatesWithoutARoute) {
-    StepFixture f({});
+    MapStepsFixture f({});
     auto& g = f.generator;
     for (int c = 0; c < 121; ++c) g.SetPass(c, false);
     // (0,0) has no route to (5,5); (4,5) is next to it.

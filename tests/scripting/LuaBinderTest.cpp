@@ -98,7 +98,7 @@ TEST(LuaBinderObjects, GameEntryGettersAreReadOnlyAndComponentsComeOutAsTheirNea
     EXPECT_TRUE(h.Eval<bool>("return GE.Video == nil and GE.Spine == nil and GE.Cache == nil"));
     // Two fetches are one object; identity __eq; members of the bases are reached.
     EXPECT_TRUE(h.Eval<bool>("return GE.Lua == GE.Lua and GE.Lua ~= GE.Resource and rawequal(GE.UI, GE.UI)"));
-    EXPECT_EQ(h.Eval<std::string>("return GE.Lua.gameObject.transform.parent.gameObject.name"), "GameFramework");
+    EXPECT_EQ(h.Eval<std::string>("return GE.Lua.gameObject.transform.parent.gameObject.name"), "GameEntry");
     EXPECT_TRUE(h.Eval<bool>("return GE.Lua.enabled"));
     EXPECT_NE(h.ErrorOf("GE.Lua = nil").find("read-only"), std::string::npos);
     EXPECT_TRUE(h.Eval<bool>("return GE.New == nil and Engine.GameObject.New == nil"));

@@ -165,7 +165,7 @@ TEST(LuaComponentFrame, ReleasedFunctionsAreFreedByTheNextUpdate) {
     // A second function for the same pair is refused, with the object's path.
     h.Lua().AssociateObjectToLuaFunction(button, "click", fn("return 3"));
     EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "只能关联一个luafunction"), 1);
-    EXPECT_EQ(h.Logs().Count("导致了重复注册.GameFramework/Lua/Button"), 1);
+    EXPECT_EQ(h.Logs().Count("导致了重复注册.GameEntry/Lua/Button"), 1);
     EXPECT_EQ(h.State().LiveRefCount(), base + 2);
 
     h.Lua().DisposeObjectAssociatedLuaFunctions(button, "click");

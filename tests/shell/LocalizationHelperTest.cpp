@@ -116,7 +116,7 @@ TEST_F(XmlHelperTest, RefusesDoctypesMalformedTextAndDuplicates) {
 
 TEST(LocalizationHelperSceneTest, TheSceneChoosesTheHelperAndARefusedLoadIsAFailureEvent) {
     testsupport::FrameworkHarness h{testsupport::FrameworkSetup().Fields(
-        "LocalizationModule", {{"m_LocalizationHelperTypeName", "XmlLocalizationHelper"}})};
+        "LocalizationModule", {{"m_DictionaryParserType", "XmlLocalizationHelper"}})};
     auto* loc = fw::Modules::Get<fw::LocalizationModule>();
     EXPECT_NE(dynamic_cast<XmlLocalizationHelper*>(loc->Helper()), nullptr);
     loc->SetLanguage(fw::Language::English);

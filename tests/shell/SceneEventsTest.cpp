@@ -13,14 +13,14 @@
 #include "platform/framework/SceneModule.h"
 #include "shell/GameEntry.h"
 #include "shell/SceneExtension.h"
-#include "tests/shell/StartRig.h"
+#include "tests/shell/StartFixture.h"
 #include "tests/support/ScriptHarness.h"
 
 namespace {
 
 using namespace GameMain::Runtime;
 using base::LogLevel;
-using shelltest::StartRig;
+using shelltest::StartFixture;
 using testsupport::FrameworkSetup;
 
 constexpr const char* kScene = "Assets/GameMain/Scenes/Arena.scene";
@@ -123,9 +123,9 @@ TEST_F(SceneEventsTest, LoadsThatCanNotStartFailOnTheBus) {
         const char* message;
     };
     const Case cases[] = {
-        {"Assets/GameMain/Scenes/Arena.prefab", "is invalid"},
-        {"../Arena.scene", "is invalid"},
-        {kScene, "is being loaded"},  // the first load of it is under way
+        {"Assets/GameMain/Scenes/Arena.prefab", "is no scene path"},
+        {"../Arena.scene", "is no scene path"},
+        {kScene, "is loading already"},  // the first load of it is under way
     };
     Scenes().LoadScene(kScene);
     for (const Case& c : cases) Scenes().LoadScene(c.scene);
@@ -142,7 +142,7 @@ TEST_F(SceneEventsTest, LoadsThatCanNotStartFailOnTheBus) {
     h.Step();
     calls = Calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_NE(calls[0].find("is already loaded"), std::string::npos) << calls[0];
+    EXPECT_NE(calls[0].find("is loaded already"), std::string::npos) << calls[0];
 }
 
 TEST_F(SceneEventsTest, LoadsDoneInTheSameFrameReportByPriority) {
@@ -214,7 +214,7 @@ TEST(SceneSwitchTest, RoutingTable) {
         int next1;
         int next2;
     };
-    const char* lua = StartRig::Lua;
+    const char* lua = StartFixture::Lua;
     const char* gameMain = "GameMain.Runtime.ProcedureGameMain";
     const std::vector<Case> cases = {
         {"loading from the script start", lua, [] { SceneExtension::LoadScene(3, true); },
@@ -234,30 +234,30 @@ TEST(SceneSwitchTest, RoutingTable) {
         SCOPED_TRACE(c.name);
         FrameworkSetup setup;
         setup.File("Assets/GameMain/Configs/AssetLuaConfig.txt", R"({"list": []})");
-        StartRig rig(std::move(setup), c.from);
-        rig.Step();
+        StartFixture start(std::move(setup), c.from);
+        start.Step();
         GameEntry::Config()->AddConfig("Scene.Login", "1");
         c.fire();
-        EXPECT_EQ(rig.Current(), c.from);  // delivered on the bus's next dispatch only
-        rig.Step();
-        EXPECT_EQ(rig.Current(), c.to);
-        EXPECT_EQ(rig.Machine().GetData<int>("NextSceneId1", -1), c.next1);
-        EXPECT_EQ(rig.Machine().GetData<int>("NextSceneId2", -1), c.next2);
+        EXPECT_EQ(start.Current(), c.from);  // delivered on the bus's next dispatch only
+        start.Step();
+        EXPECT_EQ(start.Current(), c.to);
+        EXPECT_EQ(start.Machine().GetData<int>("NextSceneId1", -1), c.next1);
+        EXPECT_EQ(start.Machine().GetData<int>("NextSceneId2", -1), c.next2);
         // A scene-change procedure logs its disabled entry once and stays, inert.
-        rig.Step(5);
-        EXPECT_EQ(rig.Current(), c.to);
-        EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, "func is invalid"), c.to == std::string(c.from) ? 0 : 1);
-        EXPECT_EQ(rig.H().Engine().Logs().Lines(LogLevel::Error).size(), 0u);
+        start.Step(5);
+        EXPECT_EQ(start.Current(), c.to);
+        EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, "func is invalid"), c.to == std::string(c.from) ? 0 : 1);
+        EXPECT_EQ(start.H().Engine().Logs().Lines(LogLevel::Error).size(), 0u);
     }
 }
 
 TEST(SceneSwitchTest, ReloginWithoutTheLoginSceneConfigFiresNothing) {
-    StartRig rig(FrameworkSetup(), "GameMain.Runtime.ProcedureGameMain");
-    rig.Step();
+    StartFixture start(FrameworkSetup(), "GameMain.Runtime.ProcedureGameMain");
+    start.Step();
     SceneExtension::LoadRelogin();
-    rig.Step();
-    EXPECT_EQ(rig.Current(), "GameMain.Runtime.ProcedureGameMain");
-    EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, "'Scene.Login' is not loaded"), 1);
+    start.Step();
+    EXPECT_EQ(start.Current(), "GameMain.Runtime.ProcedureGameMain");
+    EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, "'Scene.Login' is not loaded"), 1);
 }
 
 }  // namespace

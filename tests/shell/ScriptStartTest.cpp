@@ -30,14 +30,14 @@
 #include "shell/GameEntry.h"
 #include "shell/ProcedureLua.h"
 #include "shell/ProcedurePreload.h"
-#include "tests/shell/StartRig.h"
+#include "tests/shell/StartFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using namespace GameMain::Runtime;
 using base::LogLevel;
-using shelltest::StartRig;
+using shelltest::StartFixture;
 using testsupport::FrameworkSetup;
 
 constexpr const char* kConfig = "Assets/GameMain/Configs/DefaultConfig.txt";
@@ -48,27 +48,27 @@ constexpr const char* kAssetList = "Assets/GameMain/Configs/AssetLuaConfig.txt";
 // Reachable before the first frame, unlike the GameEntry getters.
 fw::ResourceModule& Resources() { return *fw::Modules::Get<fw::ResourceModule>(); }
 
-// What the entry module saw when it ran: each call of the global probe(text) records the text
+// What the entry module saw when it ran: each call of the global report(text) records the text
 // with the update screen's version label and whether the background was up.
-std::vector<std::string> g_Probes;
+std::vector<std::string> g_Reports;
 
-int Probe(lua_State* L) {
+int Report(lua_State* L) {
     CheckVersionComponent* screen = GameEntry::CheckVersion();
-    g_Probes.push_back(std::string(luaL_checkstring(L, 1)) + "|" + screen->verText->GetText() + "|" +
+    g_Reports.push_back(std::string(luaL_checkstring(L, 1)) + "|" + screen->verText->GetText() + "|" +
                        (screen->BgRoot->ActiveSelf() ? "bg" : "no bg"));
     return 0;
 }
 
 // How often OnInitOK ran.
 long EntryCalls() {
-    return std::count_if(g_Probes.begin(), g_Probes.end(), [](const std::string& p) { return p.starts_with("OnInitOK"); });
+    return std::count_if(g_Reports.begin(), g_Reports.end(), [](const std::string& p) { return p.starts_with("OnInitOK"); });
 }
 
-// An entry module that reports to the probe; `body` goes into OnInitOK.
+// An entry module that reports through report(); `body` goes into OnInitOK.
 std::string EntryModule(const std::string& body = "") {
-    return "probe('file ' .. tostring(UpdateBeat ~= nil))\n"
+    return "report('file ' .. tostring(UpdateBeat ~= nil))\n"
            "GameMain = GameMain or {}\n"
-           "function GameMain.OnInitOK() probe('OnInitOK') " +
+           "function GameMain.OnInitOK() report('OnInitOK') " +
            body + " end\n";
 }
 
@@ -76,15 +76,15 @@ std::string EntryModule(const std::string& body = "") {
 class ScriptStart {
 public:
     explicit ScriptStart(std::vector<std::pair<std::string, std::string>> more = {}, FrameworkSetup setup = {}) {
-        more.insert(more.begin(), {StartRig::ScriptPath("Base/Common/GameMain.lua"), EntryModule()});
-        StartRig::AddScripts(setup, more);
-        rig = std::make_unique<StartRig>(std::move(setup), StartRig::Lua);
-        g_Probes.clear();
-        rig->Step();
-        lua_register(rig->Script().LuaState()->L(), "probe", &Probe);
+        more.insert(more.begin(), {StartFixture::ScriptPath("Base/Common/GameMain.lua"), EntryModule()});
+        StartFixture::AddScripts(setup, more);
+        start = std::make_unique<StartFixture>(std::move(setup), StartFixture::Lua);
+        g_Reports.clear();
+        start->Step();
+        lua_register(start->Script().LuaState()->L(), "report", &Report);
     }
-    ProcedureLua& Procedure() { return *static_cast<ProcedureLua*>(rig->Machine().CurrentState()); }
-    std::unique_ptr<StartRig> rig;
+    ProcedureLua& Procedure() { return *static_cast<ProcedureLua*>(start->Machine().CurrentState()); }
+    std::unique_ptr<StartFixture> start;
 };
 
 TEST(ScriptStartTest, CacheKeysDropTheScriptRoots) {
@@ -108,39 +108,39 @@ TEST(ScriptStartTest, CacheKeysDropTheScriptRoots) {
 
 TEST(ScriptStartTest, PreloadLoadsTheThreeItemsThenStartsTheScripts) {
     FrameworkSetup setup;
-    StartRig::AddPreloadFiles(setup);
-    StartRig::AddScripts(setup, {{StartRig::ScriptPath("Base/Common/GameMain.lua"), "GameMain = GameMain or {}\n"
+    StartFixture::AddPreloadFiles(setup);
+    StartFixture::AddScripts(setup, {{StartFixture::ScriptPath("Base/Common/GameMain.lua"), "GameMain = GameMain or {}\n"
                                                                                      "function GameMain.OnInitOK() end\n"}});
-    StartRig rig(std::move(setup));
-    rig.Step();
-    ASSERT_EQ(rig.Current(), StartRig::Preload);
-    auto& preload = *static_cast<ProcedurePreload*>(rig.Machine().CurrentState());
+    StartFixture start(std::move(setup));
+    start.Step();
+    ASSERT_EQ(start.Current(), StartFixture::Preload);
+    auto& preload = *static_cast<ProcedurePreload*>(start.Machine().CurrentState());
     EXPECT_EQ(preload.LoadedFlags(), (std::map<std::string, bool>{{kConfig, false}, {kDictionary, false}, {"Font.MainFont", false}}));
 
-    rig.Step();  // all three arrive in the Queue stage; the update of the same frame hands over
+    start.Step();  // all three arrive in the Queue stage; the update of the same frame hands over
     EXPECT_EQ(preload.LoadedFlags(), (std::map<std::string, bool>{{kConfig, true}, {kDictionary, true}, {"Font.MainFont", true}}));
-    EXPECT_EQ(rig.Current(), StartRig::Lua);
+    EXPECT_EQ(start.Current(), StartFixture::Lua);
     ASSERT_NE(preload.MainFont(), nullptr);
     EXPECT_EQ(preload.MainFont()->Path(), kFont);
     EXPECT_EQ(GameEntry::Config()->GetInt("Scene.Login"), 1);
-    EXPECT_EQ(GameEntry::Localization()->GetString("Rig.Hello"), "Hello");
+    EXPECT_EQ(GameEntry::Localization()->GetString("Start.Hello"), "Hello");
     // Configuration and dictionary answer in request order on the bus.
-    std::vector<std::string> infos = rig.H().Logs().Lines(LogLevel::Info);
+    std::vector<std::string> infos = start.H().Logs().Lines(LogLevel::Info);
     auto at = [&](const std::string& text) { return std::find(infos.begin(), infos.end(), text) - infos.begin(); };
     EXPECT_LT(at(std::string("Load config '") + kConfig + "' OK."), at(std::string("Load dictionary '") + kDictionary + "' OK."));
     EXPECT_LT(at("Load font 'MainFont' OK."), static_cast<long>(infos.size()));
 
-    rig.Step(3);
-    EXPECT_TRUE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
-    EXPECT_FALSE(rig.FailureShown());
+    start.Step(3);
+    EXPECT_TRUE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->ReadyEnterLogin());
+    EXPECT_FALSE(start.FailureShown());
 }
 
 TEST(ScriptStartTest, TheFontLoadsAtPriorityThirty) {
     FrameworkSetup setup;
-    StartRig::AddPreloadFiles(setup).File("Assets/probe.txt", "probe");
-    StartRig rig(std::move(setup));
+    StartFixture::AddPreloadFiles(setup).File("Assets/order.txt", "order");
+    StartFixture start(std::move(setup));
     std::vector<std::string> order;
-    auto probe = [&](int priority) {
+    auto load = [&](int priority) {
         fw::ResourceModule::LoadAssetCallbacks callbacks;
         callbacks.onSuccess = [&order, priority](const std::string&, const std::shared_ptr<eng::Asset>&, float,
                                                  const std::any&) {
@@ -150,29 +150,29 @@ TEST(ScriptStartTest, TheFontLoadsAtPriorityThirty) {
                                 .at("Font.MainFont");
             order.push_back(std::to_string(priority) + (fontDone ? " after the font" : " before the font"));
         };
-        GameEntry::Resource()->LoadAsset("Assets/probe.txt", fw::AssetType::Text, priority, callbacks);
+        GameEntry::Resource()->LoadAsset("Assets/order.txt", fw::AssetType::Text, priority, callbacks);
     };
-    rig.Step();  // the preload requests are made
-    probe(31);
-    probe(29);
-    probe(30);  // same priority, requested later
-    rig.Step();
+    start.Step();  // the preload requests are made
+    load(31);
+    load(29);
+    load(30);  // same priority, requested later
+    start.Step();
     EXPECT_EQ(order, (std::vector<std::string>{"31 before the font", "30 after the font", "29 after the font"}));
 }
 
 TEST(ScriptStartTest, TheDictionaryFollowsTheCurrentLanguage) {
     FrameworkSetup setup;
     setup.Configure([](eng::EngineConfig& c) { c.language = "ChineseSimplified"; });
-    StartRig rig(std::move(setup));
-    rig.Step();
-    const auto& flags = static_cast<ProcedurePreload*>(rig.Machine().CurrentState())->LoadedFlags();
+    StartFixture start(std::move(setup));
+    start.Step();
+    const auto& flags = static_cast<ProcedurePreload*>(start.Machine().CurrentState())->LoadedFlags();
     EXPECT_EQ(flags.count("Assets/GameMain/Localization/ChineseSimplified/Dictionaries/StaticText.txt"), 1u);
 }
 
 TEST(ScriptStartTest, PreloadIgnoresAnswersForOtherRequesters) {
     FrameworkSetup setup;
-    StartRig::AddPreloadFiles(setup);
-    StartRig rig(std::move(setup));
+    StartFixture::AddPreloadFiles(setup);
+    StartFixture start(std::move(setup));
     Resources().SetLoadLatencyFrames(4);
     int other = 0;
     auto* config = fw::RecordPool::Acquire<fw::LoadConfigSuccessEventArgs>();
@@ -183,13 +183,13 @@ TEST(ScriptStartTest, PreloadIgnoresAnswersForOtherRequesters) {
     dictionary->dictionaryAssetName = kDictionary;
     dictionary->userData = std::any();
     fw::Modules::Get<fw::EventModule>()->Fire(nullptr, dictionary);
-    rig.Step(3);
-    EXPECT_EQ(rig.Current(), StartRig::Preload);
-    const auto& flags = static_cast<ProcedurePreload*>(rig.Machine().CurrentState())->LoadedFlags();
+    start.Step(3);
+    EXPECT_EQ(start.Current(), StartFixture::Preload);
+    const auto& flags = static_cast<ProcedurePreload*>(start.Machine().CurrentState())->LoadedFlags();
     EXPECT_FALSE(flags.at(kConfig));
     EXPECT_FALSE(flags.at(kDictionary));
-    rig.Step(3);
-    EXPECT_EQ(rig.Current(), StartRig::Lua);
+    start.Step(3);
+    EXPECT_EQ(start.Current(), StartFixture::Lua);
 }
 
 TEST(ScriptStartTest, EachPreloadFailureEndsOnTheFailurePanel) {
@@ -205,64 +205,65 @@ TEST(ScriptStartTest, EachPreloadFailureEndsOnTheFailurePanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asset);
         FrameworkSetup setup;
-        StartRig::AddPreloadFiles(setup);
-        StartRig rig(std::move(setup));
+        StartFixture::AddPreloadFiles(setup);
+        StartFixture start(std::move(setup));
         Resources().ForceResult(c.asset, fw::LoadResourceStatus::NotExist);
-        rig.Step(10);
-        EXPECT_EQ(rig.Current(), StartRig::Preload);
-        EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, c.logged), 1);
-        EXPECT_TRUE(rig.FailureShown());
+        start.Step(10);
+        EXPECT_EQ(start.Current(), StartFixture::Preload);
+        EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, c.logged), 1);
+        EXPECT_TRUE(start.FailureShown());
     }
 }
 
 TEST(ScriptStartTest, ScriptsAreAwaitedOnceEachThenTheEntryStartsInOrder) {
-    ScriptStart start({{StartRig::ScriptPath("a.lua"), "return 1"}, {StartRig::ScriptPath("ToLua/Lua/a.lua"), "return 2"}});
+    ScriptStart start({{StartFixture::ScriptPath("a.lua"), "return 1"},
+                       {StartFixture::ScriptPath("ToLua/Lua/a.lua"), "return 2"}});
     ProcedureLua& lua = start.Procedure();
     EXPECT_FALSE(lua.LoadConfigFlags());
-    start.rig->Step();  // the asset list arrives: both paths share the key "a.lua"
+    start.start->Step();  // the asset list arrives: both paths share the key "a.lua"
     EXPECT_TRUE(lua.LoadConfigFlags());
     EXPECT_EQ(lua.LoadFlags(), (std::set<std::string>{"Base/Common/GameMain.lua", "a.lua"}));
     std::string versionBefore = GameEntry::CheckVersion()->verText->GetText();
-    start.rig->Step();  // the scripts arrive, and the entry starts in the same frame's update
+    start.start->Step();  // the scripts arrive, and the entry starts in the same frame's update
     EXPECT_TRUE(lua.LoadFlags().empty());
     EXPECT_TRUE(lua.ReadyEnterLogin());
     // The first load of a key wins.
     std::string a;
-    ASSERT_TRUE(start.rig->Script().GetScriptContent("a.lua", a));
+    ASSERT_TRUE(start.start->Script().GetScriptContent("a.lua", a));
     EXPECT_EQ(a, "return 1");
     // The state was started before the file ran; the label and background changed only after OnInitOK.
-    EXPECT_EQ(g_Probes, (std::vector<std::string>{"file true|" + versionBefore + "|bg", "OnInitOK|" + versionBefore + "|bg"}));
+    EXPECT_EQ(g_Reports, (std::vector<std::string>{"file true|" + versionBefore + "|bg", "OnInitOK|" + versionBefore + "|bg"}));
     CheckVersionComponent* screen = GameEntry::CheckVersion();
     EXPECT_NE(screen->verText->GetText(), versionBefore);
     EXPECT_TRUE(screen->verText->GetText().starts_with("当前版本:"));
     EXPECT_FALSE(screen->verText->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(screen->BgRoot->ActiveSelf());
-    start.rig->Step(20);
+    start.start->Step(20);
     EXPECT_EQ(EntryCalls(), 1);
-    EXPECT_EQ(start.rig->Current(), StartRig::Lua);
-    EXPECT_FALSE(start.rig->FailureShown());
+    EXPECT_EQ(start.start->Current(), StartFixture::Lua);
+    EXPECT_FALSE(start.start->FailureShown());
 }
 
 TEST(ScriptStartTest, AnEmptyListStartsTheEntryAtTheNextUpdate) {
     FrameworkSetup setup;
     setup.File(kAssetList, R"({"list": []})");
-    StartRig rig(std::move(setup), StartRig::Lua);
-    rig.Step();
-    g_Probes.clear();
-    lua_register(rig.Script().LuaState()->L(), "probe", &Probe);
-    rig.Script().CacheScript("Base/Common/GameMain.lua", EntryModule());
-    rig.Step();  // the list arrives in the Queue stage, the entry starts in the Procedure stage
-    EXPECT_TRUE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
-    EXPECT_EQ(g_Probes.size(), 2u);
+    StartFixture start(std::move(setup), StartFixture::Lua);
+    start.Step();
+    g_Reports.clear();
+    lua_register(start.Script().LuaState()->L(), "report", &Report);
+    start.Script().CacheScript("Base/Common/GameMain.lua", EntryModule());
+    start.Step();  // the list arrives in the Queue stage, the entry starts in the Procedure stage
+    EXPECT_TRUE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->ReadyEnterLogin());
+    EXPECT_EQ(g_Reports.size(), 2u);
 }
 
 TEST(ScriptStartTest, InEditorResourceModeNothingIsLoadedAndNoVersionIsSet) {
     FrameworkSetup setup;
     setup.Configure([](eng::EngineConfig& c) { c.isEditor = true; }).Fields("BaseModule", {{"m_EditorResourceMode", true}});
-    StartRig rig(std::move(setup), StartRig::Lua);
-    rig.Script().CacheScript("Base/Common/GameMain.lua", "GameMain = GameMain or {}\nfunction GameMain.OnInitOK() end\n");
-    rig.Step();  // the list is not read: the entry starts in the first update
-    EXPECT_TRUE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
+    StartFixture start(std::move(setup), StartFixture::Lua);
+    start.Script().CacheScript("Base/Common/GameMain.lua", "GameMain = GameMain or {}\nfunction GameMain.OnInitOK() end\n");
+    start.Step();  // the list is not read: the entry starts in the first update
+    EXPECT_TRUE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->ReadyEnterLogin());
     CheckVersionComponent* screen = GameEntry::CheckVersion();
     EXPECT_FALSE(screen->verText->GetText().starts_with("当前版本:"));
     EXPECT_FALSE(screen->verText->GetGameObject()->ActiveSelf());
@@ -284,14 +285,14 @@ TEST(ScriptStartTest, ScriptLoadFailuresKeepWaitingOnTheFailurePanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameworkSetup setup;
-        StartRig::AddScripts(setup, {{StartRig::ScriptPath("b.lua"), "return 1"}});
-        StartRig rig(std::move(setup), StartRig::Lua);
+        StartFixture::AddScripts(setup, {{StartFixture::ScriptPath("b.lua"), "return 1"}});
+        StartFixture start(std::move(setup), StartFixture::Lua);
         Resources().ForceResult(c.forced, std::string(c.name) == "script" ? fw::LoadResourceStatus::AssetError
                                                                           : fw::LoadResourceStatus::NotExist);
-        rig.Step(10);
-        EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, c.logged), 1);
-        EXPECT_TRUE(rig.FailureShown());
-        EXPECT_FALSE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
+        start.Step(10);
+        EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, c.logged), 1);
+        EXPECT_TRUE(start.FailureShown());
+        EXPECT_FALSE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->ReadyEnterLogin());
     }
 }
 
@@ -300,11 +301,11 @@ TEST(ScriptStartTest, AListThatIsNotAScriptListEndsOnTheFailurePanel) {
         SCOPED_TRACE(text);
         FrameworkSetup setup;
         setup.File(kAssetList, text);
-        StartRig rig(std::move(setup), StartRig::Lua);
-        rig.Step(5);
-        EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, "Load AssetLuaConfig 'AssetLuaConfig.txt' failure."), 1);
-        EXPECT_TRUE(rig.FailureShown());
-        EXPECT_FALSE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->LoadConfigFlags());
+        StartFixture start(std::move(setup), StartFixture::Lua);
+        start.Step(5);
+        EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, "Load AssetLuaConfig 'AssetLuaConfig.txt' failure."), 1);
+        EXPECT_TRUE(start.FailureShown());
+        EXPECT_FALSE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->LoadConfigFlags());
     }
 }
 
@@ -316,24 +317,24 @@ TEST(ScriptStartTest, AFailedStartRunsOnceIsLoggedAndShowsTheFailurePanel) {
     };
     const Case cases[] = {
         {"OnInitOK throws", EntryModule("error('boom')"), "Can not start the game: "},
-        {"file throws", "probe('OnInitOK')\nerror('broken file')", "Can not start the game: "},
-        {"no GameMain", "probe('OnInitOK')\nGameMain = nil", "defines no function GameMain.OnInitOK"},
-        {"no OnInitOK", "probe('OnInitOK')\nGameMain = GameMain or {}", "defines no function GameMain.OnInitOK"},
+        {"file throws", "report('OnInitOK')\nerror('broken file')", "Can not start the game: "},
+        {"no GameMain", "report('OnInitOK')\nGameMain = nil", "defines no function GameMain.OnInitOK"},
+        {"no OnInitOK", "report('OnInitOK')\nGameMain = GameMain or {}", "defines no function GameMain.OnInitOK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameworkSetup setup;
-        StartRig::AddScripts(setup, {{StartRig::ScriptPath("Base/Common/GameMain.lua"), c.entry}});
-        StartRig rig(std::move(setup), StartRig::Lua);
-        g_Probes.clear();
-        rig.Step();
-        lua_register(rig.Script().LuaState()->L(), "probe", &Probe);
-        rig.Step(20);
+        StartFixture::AddScripts(setup, {{StartFixture::ScriptPath("Base/Common/GameMain.lua"), c.entry}});
+        StartFixture start(std::move(setup), StartFixture::Lua);
+        g_Reports.clear();
+        start.Step();
+        lua_register(start.Script().LuaState()->L(), "report", &Report);
+        start.Step(20);
         EXPECT_EQ(EntryCalls(), 1);
-        EXPECT_EQ(rig.H().Logs().Count(LogLevel::Error, c.logged), 1);
-        EXPECT_TRUE(rig.FailureShown());
+        EXPECT_EQ(start.H().Logs().Count(LogLevel::Error, c.logged), 1);
+        EXPECT_TRUE(start.FailureShown());
         EXPECT_TRUE(GameEntry::CheckVersion()->BgRoot->ActiveSelf());
-        EXPECT_FALSE(static_cast<ProcedureLua*>(rig.Machine().CurrentState())->ReadyEnterLogin());
+        EXPECT_FALSE(static_cast<ProcedureLua*>(start.Machine().CurrentState())->ReadyEnterLogin());
     }
 }
 

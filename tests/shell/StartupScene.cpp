@@ -33,7 +33,7 @@ testsupport::FrameworkSetup StartupSetup(const std::string& bridge) {
     const nlohmann::ordered_json scene = LauncherScene();
     for (const auto& child : scene["roots"][0]["children"])
         if (child["name"] == "Procedure")
-            procedures = child["components"][0]["fields"]["m_AvailableProcedureTypeNames"].get<std::vector<std::string>>();
+            procedures = child["components"][0]["fields"]["m_ProcedureTypeNames"].get<std::vector<std::string>>();
     const std::string buildInfo = "Assets/GameMain/Configs/BuildInfo.txt";
     testsupport::FrameworkSetup setup;
     setup.Procedures(procedures, "GameMain.Runtime.ProcedureLaunch")

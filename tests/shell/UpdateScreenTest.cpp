@@ -220,7 +220,7 @@ TEST(BootSceneTest, ReloginFromTheNoNetworkPanelRestartsStartUp) {
 
     eng::GameObject* relogin = screen->localNetErrorObj->GetTransform()->Find("Relogin")->GetGameObject();
     ASSERT_TRUE(h.TapObject(*relogin));
-    EXPECT_EQ(logs.Count("Restart game framework."), 1);
+    EXPECT_EQ(logs.Count("Restarting the framework."), 1);
     h.Step(4);
     EXPECT_EQ(logs.Count("Init language settings complete"), 2);
     CheckVersionComponent* again = GameEntry::CheckVersion();

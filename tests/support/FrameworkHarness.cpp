@@ -42,10 +42,10 @@ constexpr Child kChildren[] = {
 
 nlohmann::ordered_json DefaultFields(const std::string& type) {
     using Json = nlohmann::ordered_json;
-    if (type == "LocalizationModule") return {{"m_LocalizationHelperTypeName", "JsonLocalizationHelper"}};
+    if (type == "LocalizationModule") return {{"m_DictionaryParserType", "JsonLocalizationHelper"}};
     if (type == "SoundModule") {
         auto group = [](const char* name, int agents) {
-            return Json{{"name", name}, {"agentHelperCount", agents}, {"avoidBeingReplacedBySamePriority", false},
+            return Json{{"name", name}, {"agentCount", agents}, {"keepOnEqualPriority", false},
                         {"mute", false}, {"volume", 1.0}};
         };
         return {{"m_SoundGroups", Json::array({group("Music", 2), group("Sound", 4), group("UISound", 4)})}};
@@ -71,15 +71,15 @@ nlohmann::ordered_json FrameworkHarness::BootTree(const FrameworkSetup& setup) {
     auto left_out = [&](const std::string& type) {
         return std::find(setup.without.begin(), setup.without.end(), type) != setup.without.end();
     };
-    Json root = {{"name", "GameFramework"}, {"components", Json::array()}, {"children", Json::array()}};
+    Json root = {{"name", "GameEntry"}, {"components", Json::array()}, {"children", Json::array()}};
     if (setup.gameEntry) root["components"].push_back({{"type", "GameEntry"}});
     for (const Child& child : kChildren) {
         if (left_out(child.type)) continue;
         Json fields = DefaultFields(child.type);
         if (auto given = setup.fields.find(child.type); given != setup.fields.end()) fields.update(given->second);
         if (std::string(child.type) == "ProcedureModule") {
-            fields["m_AvailableProcedureTypeNames"] = setup.procedures;
-            fields["m_EntranceProcedureTypeName"] = setup.entrance;
+            fields["m_ProcedureTypeNames"] = setup.procedures;
+            fields["m_EntranceTypeName"] = setup.entrance;
         } else if (std::string(child.type) == "BuiltinDataComponent") {
             fields.update(setup.builtinData);
         }

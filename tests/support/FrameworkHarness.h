@@ -63,7 +63,7 @@ struct FrameworkSetup {
     }
 };
 
-// An engine whose boot object "GameFramework" holds GameEntry and, on children named after
+// An engine whose boot object "GameEntry" holds GameEntry and, on children named after
 // their getters, the nineteen framework components and BuiltinDataComponent; the framework
 // log is captured. Nothing has started until the first Step. As in the boot scene, the
 // localization component parses with JsonLocalizationHelper and the sound component has

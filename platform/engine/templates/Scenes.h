@@ -11,7 +11,7 @@ namespace eng {
 class GameObject;
 
 // Loaded scenes. A scene file is {"roots": [template, ...]}; its name is the file name
-// without folder and extension. Handles are > 0; 0 means none. Scene 1 ("Untitled") exists
+// without folder and extension. Handles are > 0; 0 means none. Scene 1 ("Initial") exists
 // from the start and holds objects made before any load.
 class Scenes {
 public:

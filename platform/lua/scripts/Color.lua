@@ -15,7 +15,7 @@ function Color.Lerp(a, b, t)
     return Color.New(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t)
 end
 
-Color.__tostring = function(c) return string.format("RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a) end
+Color.__tostring = function(c) return string.format("Color(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a) end
 Color.__add = function(x, y) return Color.New(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a) end
 Color.__sub = function(x, y) return Color.New(x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a) end
 Color.__mul = function(x, y)

@@ -36,7 +36,7 @@ get.position = function(r) return Vector2.New(r.x, r.y) end
 
 Rect.__eq = function(a, b) return a.x == b.x and a.y == b.y and a.width == b.width and a.height == b.height end
 Rect.__tostring = function(r)
-    return string.format("(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width, r.height)
+    return string.format("Rect(%.2f, %.2f, %.2f, %.2f)", r.x, r.y, r.width, r.height)
 end
 
 setmetatable(Rect, {__call = function(_, x, y, w, h) return Rect.New(x, y, w, h) end})

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -25,19 +25,19 @@ TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForTheDestroyStageInPreOrd
     GameObject* a = GameObject::Create("A", root->GetTransform());
     GameObject* b = GameObject::Create("B", a->GetTransform());
     GameObject* sibling = GameObject::Create("Sibling", root->GetTransform());
-    a->AddComponent<Probe>()->tag = "a";
-    Probe* pb = b->AddComponent<Probe>();
+    a->AddComponent<HookRecorder>()->tag = "a";
+    HookRecorder* pb = b->AddComponent<HookRecorder>();
     pb->tag = "b";
     Ref<GameObject> refA(a), refB(b);
-    Ref<Probe> refProbe(pb);
+    Ref<HookRecorder> refRecorder(pb);
     Take();
 
     eng::Stage stageOfDestroy = eng::Stage::None;
-    pb->onDestroy = [&](Probe&) { stageOfDestroy = h.Engine().CurrentStage(); };
+    pb->onDestroy = [&](HookRecorder&) { stageOfDestroy = h.Engine().CurrentStage(); };
     GameObject::Destroy(a);
     EXPECT_TRUE(refA.IsNull());
     EXPECT_TRUE(refB.IsNull());
-    EXPECT_TRUE(refProbe.IsNull());
+    EXPECT_TRUE(refRecorder.IsNull());
     EXPECT_EQ(GameObject::Find("B"), nullptr);
     EXPECT_EQ(root->GetTransform()->ChildCount(), 1);
     EXPECT_EQ(root->GetTransform()->GetChild(0), sibling->GetTransform());
@@ -52,8 +52,8 @@ TEST_F(Destruction, DestroyActsAtOnceAndOnDestroyWaitsForTheDestroyStageInPreOrd
 TEST_F(Destruction, ObjectsDestroyedDuringOnDestroyGoTheSameFrame) {
     GameObject* first = GameObject::Create("First");
     GameObject* second = GameObject::Create("Second");
-    first->AddComponent<Probe>()->onDestroy = [second](Probe&) { GameObject::Destroy(second); };
-    Probe* p2 = second->AddComponent<Probe>();
+    first->AddComponent<HookRecorder>()->onDestroy = [second](HookRecorder&) { GameObject::Destroy(second); };
+    HookRecorder* p2 = second->AddComponent<HookRecorder>();
     p2->tag = "second";
     h.Step();
     GameObject::Destroy(first);
@@ -63,12 +63,12 @@ TEST_F(Destruction, ObjectsDestroyedDuringOnDestroyGoTheSameFrame) {
 }
 
 TEST_F(Destruction, DestroyedDuringUpdateIsSkippedLaterInThatFrame) {
-    Probe* killer = GameObject::Create("A")->AddComponent<Probe>();
-    Probe* victim = GameObject::Create("B")->AddComponent<Probe>();
+    HookRecorder* killer = GameObject::Create("A")->AddComponent<HookRecorder>();
+    HookRecorder* victim = GameObject::Create("B")->AddComponent<HookRecorder>();
     int victimUpdates = 0;
-    victim->onUpdate = [&](Probe&) { ++victimUpdates; };
+    victim->onUpdate = [&](HookRecorder&) { ++victimUpdates; };
     h.Step();
-    killer->onUpdate = [victim](Probe&) { GameObject::Destroy(victim->GetGameObject()); };
+    killer->onUpdate = [victim](HookRecorder&) { GameObject::Destroy(victim->GetGameObject()); };
     h.Step();
     EXPECT_EQ(victimUpdates, 1);
     EXPECT_EQ(killer->updates, 2);
@@ -76,10 +76,10 @@ TEST_F(Destruction, DestroyedDuringUpdateIsSkippedLaterInThatFrame) {
 
 TEST_F(Destruction, AComponentAloneLeavesItsObject) {
     GameObject* go = GameObject::Create("A");
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     Take();
     GameObject::Destroy(p);
-    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(go->GetComponent<HookRecorder>(), nullptr);
     EXPECT_TRUE(go->IsAlive());
     EXPECT_EQ(Take(), (Seq{"p.OnDisable"}));
     h.Step();
@@ -116,7 +116,7 @@ TEST_F(Destruction, RefsCompareByIdentityAndKeepTheirId) {
 TEST_F(Destruction, AddingToADestroyedObjectIsRefused) {
     GameObject* go = GameObject::Create("A");
     GameObject::Destroy(go);
-    EXPECT_EQ(go->AddComponent<Probe>(), nullptr);
+    EXPECT_EQ(go->AddComponent<HookRecorder>(), nullptr);
     EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "destroyed object 'A'"), 1);
 }
 

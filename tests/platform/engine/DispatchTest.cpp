@@ -7,7 +7,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/ScriptError.h"
 #include "platform/engine/Transform.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -18,38 +18,40 @@ using eng::GameObject;
 TEST(Dispatcher, FailingComponentIsLoggedAndRunsAgainNextFrame) {
     testsupport::EngineHarness h;
     GameObject* parent = GameObject::Create("UI");
-    Probe* p = GameObject::Create("Form", parent->GetTransform())->AddComponent<Probe>();
-    Probe* after = GameObject::Create("After")->AddComponent<Probe>();
-    p->onUpdate = [](Probe&) { throw eng::ScriptError("attempt to call a nil value", "stack traceback:\n\t[C]: ?"); };
+    HookRecorder* p = GameObject::Create("Form", parent->GetTransform())->AddComponent<HookRecorder>();
+    HookRecorder* after = GameObject::Create("After")->AddComponent<HookRecorder>();
+    p->onUpdate = [](HookRecorder&) {
+        throw eng::ScriptError("attempt to call a nil value", "stack traceback:\n\t[C]: ?");
+    };
     h.ExpectEngineErrors(2);
     h.Step(2);
     EXPECT_EQ(p->updates, 2);
     EXPECT_EQ(after->updates, 2);
     auto lines = h.Logs().Lines(base::LogLevel::Exception);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              "ScriptError: attempt to call a nil value\nstack traceback:\n\t[C]: ? (at Probe on 'UI/Form', stage 5)");
+    EXPECT_EQ(lines[0], "ScriptError: attempt to call a nil value\nstack traceback:\n\t[C]: ? "
+                        "(at HookRecorder on 'UI/Form', stage 5)");
 }
 
 TEST(Dispatcher, ReturnsWhetherTheCallbackRan) {
     testsupport::EngineHarness h;
     h.ExpectEngineErrors(1);
-    EXPECT_TRUE(eng::Dispatch(eng::DispatchContext(nullptr, "probe"), [] {}));
-    EXPECT_FALSE(eng::Dispatch(eng::DispatchContext(nullptr, "probe"), [] { throw std::out_of_range("idx"); }));
-    EXPECT_EQ(h.Logs().Count("out_of_range: idx\n (at probe on '', stage -1)"), 1);
+    EXPECT_TRUE(eng::Dispatch(eng::DispatchContext(nullptr, "plain"), [] {}));
+    EXPECT_FALSE(eng::Dispatch(eng::DispatchContext(nullptr, "plain"), [] { throw std::out_of_range("idx"); }));
+    EXPECT_EQ(h.Logs().Count("out_of_range: idx\n (at plain on '', stage -1)"), 1);
 }
 
 TEST(Dispatcher, FailingAwakeStillCountsAsAwoken) {
     testsupport::EngineHarness h;
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
-    Probe* p = go->AddComponent<Probe>();
-    p->onAwake = [](Probe&) { throw std::runtime_error("bad awake"); };
+    HookRecorder* p = go->AddComponent<HookRecorder>();
+    p->onAwake = [](HookRecorder&) { throw std::runtime_error("bad awake"); };
     h.ExpectEngineErrors(1);
     go->SetActive(true);
     EXPECT_TRUE(p->HasAwoken());
     EXPECT_TRUE(p->IsActiveAndEnabled());
-    EXPECT_EQ(h.Logs().Count("runtime_error: bad awake\n (at Probe on 'A', stage -1)"), 1);
+    EXPECT_EQ(h.Logs().Count("runtime_error: bad awake\n (at HookRecorder on 'A', stage -1)"), 1);
 }
 
 TEST(AppFacts, PathsAndDeviceComeFromTheConfig) {

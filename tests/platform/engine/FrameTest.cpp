@@ -9,7 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -35,7 +35,7 @@ TEST_F(Frame, StagesRunInTableOrderWithHooksAroundTheirOwnWork) {
     }
     h.Engine().AddStageHook(eng::Stage::Update, -1, [] { Journal().push_back("before5"); });
     GameObject* go = GameObject::Create("A");
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     p->recordFrames = true;
     Take();
     h.Step(1, 0.02);
@@ -76,7 +76,7 @@ TEST_F(Frame, ClocksFollowTheScaleAndRealTimeIgnoresIt) {
 }
 
 TEST_F(Frame, FixedPassesFollowGameTimeUpToFivePerFrame) {
-    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
+    HookRecorder* p = GameObject::Create("A")->AddComponent<HookRecorder>();
     p->recordFrames = true;
     auto passes = [&](double dt) {
         Take();
@@ -115,7 +115,7 @@ TEST_F(Frame, FailingQueueItemDoesNotLoseTheOthers) {
 
 TEST_F(Frame, PostedMessagesReachOnMessageInTheInputStage) {
     GameObject* go = GameObject::Create("SDK_CALLBACK");
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     int stageSeen = -1;
     h.Engine().AddStageHook(eng::Stage::Input, -1, [&] { EXPECT_TRUE(p->messages.empty()); });
     h.Engine().AddStageHook(eng::Stage::Input, 0, [&] { stageSeen = p->messages.empty() ? -1 : 2; });
@@ -129,8 +129,8 @@ TEST_F(Frame, PostedMessagesReachOnMessageInTheInputStage) {
 }
 
 TEST_F(Frame, FocusAndPauseReachEnabledComponentsInTheInputStage) {
-    GameObject::Create("A")->AddComponent<Probe>()->tag = "on";
-    Probe* off = GameObject::Create("B")->AddComponent<Probe>();
+    GameObject::Create("A")->AddComponent<HookRecorder>()->tag = "on";
+    HookRecorder* off = GameObject::Create("B")->AddComponent<HookRecorder>();
     off->tag = "off";
     off->SetEnabled(false);
     Take();
@@ -142,13 +142,13 @@ TEST_F(Frame, FocusAndPauseReachEnabledComponentsInTheInputStage) {
 }
 
 TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInTheDestroyStage) {
-    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
+    HookRecorder* p = GameObject::Create("A")->AddComponent<HookRecorder>();
     GameObject* keep = GameObject::Create("Keep");
     GameObject::MarkPersistent(keep);
     eng::Ref<GameObject> keepRef(keep);
     int destroyHooks = 0;
     h.Engine().AddStageHook(eng::Stage::Destroy, 0, [&] { ++destroyHooks; });
-    p->onUpdate = [](Probe&) { eng::App::Quit(); };
+    p->onUpdate = [](HookRecorder&) { eng::App::Quit(); };
     h.Step();
     EXPECT_TRUE(h.Engine().HasQuit());
     EXPECT_FALSE(eng::App::IsPlaying());
@@ -162,8 +162,8 @@ TEST_F(Frame, QuitInsideAFrameRunsOnAppQuitThenDestroysEverythingInTheDestroySta
 }
 
 TEST_F(Frame, EndOfFrameRequestRunsOnceAfterTheFramesDestruction) {
-    Probe* p = GameObject::Create("A")->AddComponent<Probe>();
-    p->onDestroy = [](Probe&) { Journal().push_back("destroyed"); };
+    HookRecorder* p = GameObject::Create("A")->AddComponent<HookRecorder>();
+    p->onDestroy = [](HookRecorder&) { Journal().push_back("destroyed"); };
     h.Engine().RequestEndOfFrame([] { Journal().push_back("request"); });
     GameObject::Destroy(p->GetGameObject());
     Take();
@@ -183,8 +183,8 @@ TEST(EngineTeardown, OnDestroyMayStillCallTheEngine) {
     {
         testsupport::EngineHarness h;
         hookId = h.Engine().AddStageHook(eng::Stage::Queue, 0, [] {});
-        Probe* p = eng::GameObject::Create("A")->AddComponent<Probe>();
-        p->onDestroy = [&](Probe&) {
+        HookRecorder* p = eng::GameObject::Create("A")->AddComponent<HookRecorder>();
+        p->onDestroy = [&](HookRecorder&) {
             eng::Engine::Current()->RemoveStageHook(hookId);
             sawEngine = eng::Engine::Current()->CurrentStage() == eng::Stage::None;
         };

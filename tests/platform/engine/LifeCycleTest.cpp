@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(LifeCycle, AddOnActiveObjectAwakesAtOnceAndStartsNextFrameBeforeUpdate) {
     GameObject* go = GameObject::Create("A");
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     EXPECT_EQ(Take(), (Seq{"p.Awake", "p.OnEnable"}));
     EXPECT_FALSE(p->HasStarted());
     h.Step();
@@ -32,8 +32,8 @@ TEST_F(LifeCycle, InactiveObjectWaitsForActivationInPreOrder) {
     GameObject* parent = GameObject::Create("Parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("Child", parent->GetTransform());
-    parent->AddComponent<Probe>()->tag = "parent";
-    child->AddComponent<Probe>()->tag = "child";
+    parent->AddComponent<HookRecorder>()->tag = "parent";
+    child->AddComponent<HookRecorder>()->tag = "child";
     h.Step(2);
     EXPECT_TRUE(Take().empty());
     EXPECT_FALSE(child->ActiveInHierarchy());
@@ -48,7 +48,7 @@ TEST_F(LifeCycle, InactiveObjectWaitsForActivationInPreOrder) {
 TEST_F(LifeCycle, EnableAndDisableFollowEveryChangeOfEnabledAndActive) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* go = GameObject::Create("A", parent->GetTransform());
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     Take();
     struct Change {
         std::function<void()> act;
@@ -74,7 +74,7 @@ TEST_F(LifeCycle, EnableAndDisableFollowEveryChangeOfEnabledAndActive) {
 TEST_F(LifeCycle, DisabledComponentAwakesButNeitherStartsNorUpdates) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
-    Probe* p = go->AddComponent<Probe>();
+    HookRecorder* p = go->AddComponent<HookRecorder>();
     p->SetEnabled(false);
     go->SetActive(true);
     EXPECT_EQ(Take(), (Seq{"p.Awake"}));
@@ -90,7 +90,7 @@ TEST_F(LifeCycle, PerFrameHooksRunInCreationOrderAcrossObjects) {
     GameObject* x = GameObject::Create("X");
     GameObject* y = GameObject::Create("Y");
     for (auto [go, tag] : {std::pair{x, "a"}, std::pair{y, "b"}, std::pair{x, "c"}}) {
-        Probe* p = go->AddComponent<Probe>();
+        HookRecorder* p = go->AddComponent<HookRecorder>();
         p->tag = tag;
         p->recordFrames = true;
     }
@@ -103,11 +103,11 @@ TEST_F(LifeCycle, PerFrameHooksRunInCreationOrderAcrossObjects) {
 
 TEST_F(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
     GameObject* go = GameObject::Create("A");
-    Probe* spawner = go->AddComponent<Probe>();
-    Probe* spawned = nullptr;
-    spawner->onUpdate = [&](Probe& self) {
+    HookRecorder* spawner = go->AddComponent<HookRecorder>();
+    HookRecorder* spawned = nullptr;
+    spawner->onUpdate = [&](HookRecorder& self) {
         if (!spawned) {
-            spawned = self.GetGameObject()->AddComponent<Probe>();
+            spawned = self.GetGameObject()->AddComponent<HookRecorder>();
             spawned->tag = "late";
         }
     };
@@ -122,9 +122,9 @@ TEST_F(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
 TEST_F(LifeCycle, OnDestroyRunsOnlyForComponentsThatAwoke) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
-    go->AddComponent<Probe>()->tag = "never";
+    go->AddComponent<HookRecorder>()->tag = "never";
     GameObject* other = GameObject::Create("B");
-    other->AddComponent<Probe>()->tag = "awake";
+    other->AddComponent<HookRecorder>()->tag = "awake";
     Take();
     GameObject::Destroy(go);
     GameObject::Destroy(other);

@@ -17,7 +17,7 @@
 #include "platform/engine/templates/Scenes.h"
 #include "platform/engine/templates/Templates.h"
 #include "platform/engine/ui/Image.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -4,7 +4,7 @@
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -168,7 +168,7 @@ TEST_F(Tasks, DeactivationAndDestructionEndTasks) {
     h.Step(2);
     EXPECT_EQ(steps, 2);
 
-    Probe* other = GameObject::Create("Other")->AddComponent<Probe>();
+    HookRecorder* other = GameObject::Create("Other")->AddComponent<HookRecorder>();
     int otherSteps = 0;
     other->StartTask(Forever(otherSteps));
     GameObject::Destroy(other->GetGameObject());

@@ -8,7 +8,7 @@
 #include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/templates/Scenes.h"
 #include "platform/engine/templates/Templates.h"
-#include "tests/platform/engine/Probe.h"
+#include "tests/platform/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace enginetest {
@@ -115,7 +115,7 @@ TEST_F(Templates, InstantiateCopiesRegisteredStateAndRemapsInnerReferences) {
     Holder* root = original->GetComponent<Holder>();
     root->items.push_back(Ref<GameObject>(outside));
     root->count = 42;
-    original->AddComponent<Probe>();  // not registered: logged, not copied
+    original->AddComponent<HookRecorder>();  // not registered: logged, not copied
 
     GameObject* parent = GameObject::Create("Parent");
     GameObject* clone = GameObject::Instantiate(original, parent->GetTransform());
@@ -131,8 +131,8 @@ TEST_F(Templates, InstantiateCopiesRegisteredStateAndRemapsInnerReferences) {
     ASSERT_EQ(copy->items.size(), 4u);
     EXPECT_EQ(copy->items[2].Get(), clone);
     EXPECT_EQ(copy->items[3].Get(), outside);  // outside the tree: same object
-    EXPECT_EQ(clone->GetComponent<Probe>(), nullptr);
-    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "Probe on 'Panel' is not a registered component type"), 1);
+    EXPECT_EQ(clone->GetComponent<HookRecorder>(), nullptr);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "HookRecorder on 'Panel' is not a registered component type"), 1);
     EXPECT_EQ(clone->GetTransform()->LocalScale(), (base::Vector3{2, 2, 2}));
     EXPECT_NE(clone->InstanceId(), original->InstanceId());
 }

@@ -18,7 +18,7 @@
 namespace enginetest {
 
 // Notes the UI events it gets, as "<object>.<kind number>", into a shared list.
-class EventProbe : public eng::ScriptComponent, public eng::IUiHandler {
+class UiEventRecorder : public eng::ScriptComponent, public eng::IUiHandler {
 public:
     std::vector<std::string>* journal = nullptr;
     uint32_t kinds = ~0u;

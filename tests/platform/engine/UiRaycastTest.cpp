@@ -181,10 +181,10 @@ protected:
     int clicks = 0;
 
     void SetUp() override {
-        auto* probe = list->AddComponent<EventProbe>();
-        probe->journal = &events;
+        auto* recorder = list->AddComponent<UiEventRecorder>();
+        recorder->journal = &events;
         using K = eng::UiEventKind;
-        probe->kinds = eng::UiKindBit(K::InitializePotentialDrag) | eng::UiKindBit(K::BeginDrag) |
+        recorder->kinds = eng::UiKindBit(K::InitializePotentialDrag) | eng::UiKindBit(K::BeginDrag) |
                        eng::UiKindBit(K::Drag) | eng::UiKindBit(K::EndDrag);
         item->AddComponent<eng::Button>()->onClick.AddListener([this] { ++clicks; });
     }
@@ -224,8 +224,8 @@ TEST_F(UiDrag, ShortWigglesStillClick) {
 
 TEST_F(UiDrag, EnterAndExitFollowTheHoveredObjects) {
     Names hover;
-    auto* onList = list->AddComponent<EventProbe>();
-    auto* onItem = item->AddComponent<EventProbe>();
+    auto* onList = list->AddComponent<UiEventRecorder>();
+    auto* onItem = item->AddComponent<UiEventRecorder>();
     for (auto* p : {onList, onItem}) {
         p->journal = &hover;
         p->kinds = eng::UiKindBit(eng::UiEventKind::PointerEnter) | eng::UiKindBit(eng::UiEventKind::PointerExit);

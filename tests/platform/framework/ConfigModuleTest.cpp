@@ -58,7 +58,7 @@ TEST_F(ConfigModuleTest, MalformedOrDuplicateLinesStopTheParseKeepingEarlierOnes
         EXPECT_FALSE(config->HasConfig("B"));
     }
     EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "Can not parse config line 2"), 2);
-    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "config name 'A' which may be invalid or duplicate"), 1);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "Config entry 'A' is refused"), 1);
 }
 
 TEST_F(ConfigModuleTest, ReadDataAnswersWithEventsInTheFrameTheLoadCompletes) {

@@ -167,11 +167,11 @@ TEST_F(EventPoolTest, ReleasingTwiceIsLoggedAndIgnored) {
     PingEventArgs* e = Make<PingEventArgs>(3);
     fw::RecordPool::Release(e);
     fw::RecordPool::Release(e);
-    EXPECT_EQ(logs.Count(base::LogLevel::Error, "released already"), 1);
+    EXPECT_EQ(logs.Count(base::LogLevel::Error, "back in the pool already"), 1);
 }
 
 // Fires one event from Update: the bus delivers it in the Queue stage of the next frame.
-class FiringProbe final : public eng::ScriptComponent {
+class FiringComponent final : public eng::ScriptComponent {
 public:
     fw::EventModule* bus = nullptr;
     std::vector<std::string>* seen = nullptr;
@@ -194,9 +194,9 @@ TEST(EventModuleTest, EventFiredInUpdateArrivesInTheNextFramesFrameworkStage) {
     std::vector<std::string> seen;
     Listener listener{"event", &seen};
     bus->Subscribe(PingEventArgs::EventId, listener.Handler());
-    auto* probe = eng::GameObject::Create("Probe")->AddComponent<FiringProbe>();
-    probe->bus = bus;
-    probe->seen = &seen;
+    auto* firing = eng::GameObject::Create("Firing")->AddComponent<FiringComponent>();
+    firing->bus = bus;
+    firing->seen = &seen;
     h.Step();
     EXPECT_EQ(seen, (std::vector<std::string>{"update"}));
     h.Step();

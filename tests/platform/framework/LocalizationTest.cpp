@@ -63,7 +63,7 @@ protected:
 TEST_F(LocalizationTest, StartsInTheSystemLanguageAndParsesThroughItsHelper) {
     EXPECT_EQ(loc->GetLanguage(), fw::Language::ChineseSimplified);
     EXPECT_FALSE(loc->ParseData("A=a"));
-    EXPECT_EQ(logs.Count(base::LogLevel::Error, "You must set localization helper first."), 1);
+    EXPECT_EQ(logs.Count(base::LogLevel::Error, "The localization module has no dictionary parser."), 1);
 
     auto* helper = go->AddComponent<LineHelper>();
     EXPECT_EQ(loc->Helper(), helper);
@@ -88,7 +88,7 @@ TEST_F(LocalizationTest, RawStringsRefuseEmptyAndDuplicateKeys) {
 
 TEST(LocalizationReadTest, ReadDataFiresSuccessOrFailureAndKeepsKeysAddedBeforeARefusal) {
     testsupport::FrameworkHarness f{testsupport::FrameworkSetup().NoGameEntry().Fields(
-        "LocalizationModule", {{"m_LocalizationHelperTypeName", ""}})};
+        "LocalizationModule", {{"m_DictionaryParserType", ""}})};
     auto* loc = fw::Modules::Get<fw::LocalizationModule>();
     loc->GetGameObject()->AddComponent<LineHelper>();
     f.Content().AddText("Assets/ok.txt", "A=a");
@@ -121,7 +121,7 @@ TEST(LocalizationReadTest, ReadDataFiresSuccessOrFailureAndKeepsKeysAddedBeforeA
     EXPECT_EQ(loc->GetString("A"), "a");
     EXPECT_EQ(loc->GetString("B"), "b");
     EXPECT_FALSE(loc->HasRawString("C"));
-    EXPECT_EQ(f.Logs().Count(base::LogLevel::Warning, "Load dictionary failure in helper, asset name 'Assets/refused.txt'."), 1);
+    EXPECT_EQ(f.Logs().Count(base::LogLevel::Warning, "The dictionary parser refused 'Assets/refused.txt'."), 1);
 }
 
 }  // namespace

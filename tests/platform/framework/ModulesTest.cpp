@@ -36,7 +36,7 @@ TEST_F(ModulesTest, SecondOfAClassIsRefusedAndADestroyedOneReadsNullAtOnce) {
     auto* first = eng::GameObject::Create("A")->AddComponent<PlainModule>();
     eng::GameObject::Create("B")->AddComponent<PlainModule>();
     EXPECT_EQ(fw::Modules::Get<PlainModule>(), first);
-    EXPECT_EQ(logs.Count(base::LogLevel::Error, "is already exist"), 1);
+    EXPECT_EQ(logs.Count(base::LogLevel::Error, "is registered twice"), 1);
 
     eng::GameObject::Destroy(first->GetGameObject());
     EXPECT_EQ(fw::Modules::Get<PlainModule>(), nullptr);
@@ -61,7 +61,7 @@ TEST_F(ModulesTest, RestartReloadsTheBootSceneWithFreshComponents) {
     fw::ModuleTypes::Register();
     nlohmann::ordered_json scene = {{"roots", {testsupport::FrameworkHarness::BootTree(
                                           testsupport::FrameworkSetup().NoGameEntry().Fields(
-                                              "LocalizationModule", {{"m_LocalizationHelperTypeName", ""}}))}}};
+                                              "LocalizationModule", {{"m_DictionaryParserType", ""}}))}}};
     h.Content().AddText("Assets/Boot.scene", scene.dump());
     ASSERT_NE(eng::Scenes::Load("Assets/Boot.scene"), 0);
     eng::Ref<fw::SettingModule> settings(fw::Modules::Get<fw::SettingModule>());
@@ -80,7 +80,7 @@ TEST_F(ModulesTest, RestartReloadsTheBootSceneWithFreshComponents) {
     h.Step();
     // Both boots started their (empty) procedure component, and nothing else went wrong.
     EXPECT_EQ(logs.Lines(base::LogLevel::Error),
-              (std::vector<std::string>(2, "Entrance procedure '' is invalid.")));
+              (std::vector<std::string>(2, "The entrance procedure '' is not among the procedures.")));
 }
 
 }  // namespace

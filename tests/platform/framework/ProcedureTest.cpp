@@ -96,7 +96,7 @@ TEST_F(FsmTest, ProcedureModuleEntersInStartAndUpdatesOnePerFrame) {
     h.Step(3, 0.5);
     EXPECT_EQ(g_Trace, (Strings{"init1", "init2", "init3", "enter1", "update1@1", "leave1", "enter2", "update2@2",
                                 "leave2", "enter3", "update3@3"}));
-    EXPECT_EQ(logs.Count(base::LogLevel::Error, "Can not create procedure instance 'Tests.Unknown'."), 1);
+    EXPECT_EQ(logs.Count(base::LogLevel::Error, "There is no procedure type 'Tests.Unknown'."), 1);
     EXPECT_FLOAT_EQ(procedures->GetProcedure<Step<3>>()->lastRealElapse, 0.5f);
     EXPECT_FLOAT_EQ(procedures->CurrentProcedureTime(), 0.5f);
 
@@ -112,7 +112,8 @@ TEST_F(FsmTest, ProcedureModuleWithoutAValidEntranceLogsAndStaysIdle) {
     h.Step(2);
     auto* procedures = h.Root()->FindInChildren<fw::ProcedureModule>();
     EXPECT_EQ(procedures->CurrentProcedure(), nullptr);
-    EXPECT_EQ(logs.Count(base::LogLevel::Error, "Entrance procedure 'Tests.Missing' is invalid."), 1);
+    EXPECT_EQ(logs.Count(base::LogLevel::Error, "The entrance procedure 'Tests.Missing' is not among the procedures."),
+              1);
 }
 
 }  // namespace

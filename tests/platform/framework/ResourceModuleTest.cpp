@@ -149,7 +149,7 @@ TEST_F(ResourceModuleTest, LoadsShareOneAssetAndUnloadCountsDown) {
     res->UnloadAsset(done[1].asset);
     EXPECT_EQ(res->RefCount("Assets/a.txt"), 0);
     res->UnloadAsset(done[1].asset);
-    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "which is not loaded"), 1);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Warning, "there is nothing to unload"), 1);
 
     // Once forgotten, the file is read again.
     h.Content().AddText("Assets/a.txt", "B");

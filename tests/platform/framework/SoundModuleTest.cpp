@@ -18,8 +18,8 @@ class SoundModuleTest : public ::testing::Test {
 protected:
     testsupport::FrameworkHarness h{testsupport::FrameworkSetup().NoGameEntry().Fields(
         "SoundModule", {{"m_SoundGroups",
-                         {{{"name", "Music"}, {"agentHelperCount", 1}, {"volume", 0.5}},
-                          {{"name", "Sound"}, {"agentHelperCount", 2}, {"avoidBeingReplacedBySamePriority", true}}}}})};
+                         {{{"name", "Music"}, {"agentCount", 1}, {"volume", 0.5}},
+                          {{"name", "Sound"}, {"agentCount", 2}, {"keepOnEqualPriority", true}}}}})};
     fw::SoundModule* sound = fw::Modules::Get<fw::SoundModule>();
     fw::ResourceModule* res = fw::Modules::Get<fw::ResourceModule>();
 

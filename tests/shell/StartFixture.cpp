@@ -1,4 +1,4 @@
-#include "tests/shell/StartRig.h"
+#include "tests/shell/StartFixture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,7 +13,7 @@
 
 namespace shelltest {
 
-StartRig::StartRig(testsupport::FrameworkSetup setup, const std::string& entrance) {
+StartFixture::StartFixture(testsupport::FrameworkSetup setup, const std::string& entrance) {
     std::vector<std::string> procedures = {Preload, Lua};
     for (const char* name : {"ProcedureGameMain", "ProcedureChangeSceneLoading", "ProcedureChangeSceneSingle",
                              "ProcedureChangeSceneMulti", "ProcedureChangeSceneRelogin", "ProcedureChangeSceneActive"})
@@ -25,30 +25,30 @@ StartRig::StartRig(testsupport::FrameworkSetup setup, const std::string& entranc
     m_Lua = eng::Ref<GameMain::Runtime::LuaComponent>(child->AddComponent<GameMain::Runtime::LuaComponent>());
 }
 
-StartRig::~StartRig() = default;
+StartFixture::~StartFixture() = default;
 
-std::string StartRig::Current() const {
+std::string StartFixture::Current() const {
     fw::Procedure* current = fw::Modules::Get<fw::ProcedureModule>()->CurrentProcedure();
     return current ? fw::ProcedureTypes::NameOf(*current) : "";
 }
 
-fw::Fsm& StartRig::Machine() const { return *fw::Modules::Get<fw::ProcedureModule>()->ProcedureFsm(); }
+fw::Fsm& StartFixture::Machine() const { return *fw::Modules::Get<fw::ProcedureModule>()->ProcedureFsm(); }
 
-bool StartRig::FailureShown() const {
+bool StartFixture::FailureShown() const {
     GameMain::Runtime::CheckVersionComponent* screen = GameMain::Runtime::GameEntry::CheckVersion();
     return screen->resServerErrorObj->ActiveSelf() || screen->localNetErrorObj->ActiveSelf();
 }
 
-testsupport::FrameworkSetup& StartRig::AddPreloadFiles(testsupport::FrameworkSetup& setup) {
-    return setup.File("Assets/GameMain/Configs/DefaultConfig.txt", "Scene.Login\t1\nGame.Name\tRig\n")
+testsupport::FrameworkSetup& StartFixture::AddPreloadFiles(testsupport::FrameworkSetup& setup) {
+    return setup.File("Assets/GameMain/Configs/DefaultConfig.txt", "Scene.Login\t1\nGame.Name\tStart\n")
         .File("Assets/GameMain/Localization/English/Dictionaries/StaticText.txt",
-              R"({"English": {"Rig.Hello": "Hello"}})")
-        .File("Assets/GameMain/Localization/English/Fonts/MainFont.otf", "rig font");
+              R"({"English": {"Start.Hello": "Hello"}})")
+        .File("Assets/GameMain/Localization/English/Fonts/MainFont.otf", "start font");
 }
 
-std::string StartRig::ScriptPath(const std::string& key) { return "Assets/GameMain/Lua/" + key; }
+std::string StartFixture::ScriptPath(const std::string& key) { return "Assets/GameMain/Lua/" + key; }
 
-testsupport::FrameworkSetup& StartRig::AddScripts(testsupport::FrameworkSetup& setup,
+testsupport::FrameworkSetup& StartFixture::AddScripts(testsupport::FrameworkSetup& setup,
                                                   const std::vector<std::pair<std::string, std::string>>& scripts) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& [path, text] : scripts) {

@@ -19,13 +19,13 @@ namespace shelltest {
 // The start-up from preloading on: a framework with the boot scene's update screen, a
 // script host (child "Lua") and the procedures from ProcedurePreload to the scene changes.
 // Nothing has run until the first Step.
-class StartRig {
+class StartFixture {
 public:
     static constexpr const char* Preload = "GameMain.Runtime.ProcedurePreload";
     static constexpr const char* Lua = "GameMain.Runtime.ProcedureLua";
 
-    explicit StartRig(testsupport::FrameworkSetup setup, const std::string& entrance = Preload);
-    ~StartRig();
+    explicit StartFixture(testsupport::FrameworkSetup setup, const std::string& entrance = Preload);
+    ~StartFixture();
 
     testsupport::FrameworkHarness& H() { return *m_H; }
     GameMain::Runtime::LuaComponent& Script() { return *m_Lua; }

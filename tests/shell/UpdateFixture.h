@@ -18,8 +18,8 @@
 
 namespace updatetest {
 
-// Stands in for preloading: the road ends where it is entered.
-class PreloadProbe final : public fw::Procedure {
+// Stands in for preloading: the launch ends where it is entered.
+class PreloadStandIn final : public fw::Procedure {
 public:
     static inline int entered = 0;
     void OnEnter(fw::Fsm&) override { ++entered; }
@@ -27,13 +27,13 @@ public:
 
 // One launch of the player's start-up, from ProcedureLaunch through the bridge and the
 // version check, against the development server, on a device folder that outlives it.
-class Road {
+class UpdateFixture {
 public:
-    Road(UpdateServer& server, const fs::path& device, int resourceMode = 2,
+    UpdateFixture(UpdateServer& server, const fs::path& device, int resourceMode = 2,
          const std::string& bridgePath = "/bridge.json")
         : h(Setup(server, device, resourceMode, bridgePath)) {
-        fw::ProcedureTypes::Register<PreloadProbe>("GameMain.Runtime.ProcedurePreload");
-        PreloadProbe::entered = 0;
+        fw::ProcedureTypes::Register<PreloadStandIn>("GameMain.Runtime.ProcedurePreload");
+        PreloadStandIn::entered = 0;
         eng::Transform* root = h.Root()->GetTransform();
         web = eng::GameObject::Create("Web", root)->AddComponent<GameMain::Runtime::WebComponent>();
         video = eng::GameObject::Create("Video", root)->AddComponent<GameMain::Runtime::VideoComponent>();
@@ -74,7 +74,7 @@ public:
         return setup;
     }
 
-    bool Preloaded() const { return PreloadProbe::entered > 0; }
+    bool Preloaded() const { return PreloadStandIn::entered > 0; }
     static bool Shown(const eng::Ref<eng::GameObject>& panel) {
         return panel.Get() && panel.Get()->ActiveInHierarchy();
     }

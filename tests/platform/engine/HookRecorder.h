@@ -8,18 +8,18 @@
 
 namespace enginetest {
 
-// The hooks seen by Probe components, as "tag.Hook" (Update and friends also carry the stage).
+// The hooks seen by HookRecorder components, as "tag.Hook" (Update and friends also carry the stage).
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;
 }
 
 // Records its hooks; optional actions let a test act from inside one.
-class Probe : public eng::ScriptComponent {
+class HookRecorder : public eng::ScriptComponent {
 public:
     std::string tag = "p";
     bool recordFrames = false;  // also record Update/LateUpdate/FixedUpdate/OnImmediateGui
-    std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy, onDisable;
+    std::function<void(HookRecorder&)> onAwake, onStart, onUpdate, onDestroy, onDisable;
     std::vector<std::string> messages;
     int updates = 0;
 
@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    void Note(const char* hook, const std::function<void(Probe&)>& action) {
+    void Note(const char* hook, const std::function<void(HookRecorder&)>& action) {
         Journal().push_back(tag + "." + hook);
         if (action) action(*this);
     }

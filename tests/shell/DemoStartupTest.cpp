@@ -9,7 +9,7 @@
 #include "scripting/LuaComponent.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/GameEntry.h"
-#include "tests/shell/DemoRoad.h"
+#include "tests/shell/DemoFixture.h"
 
 namespace {
 
@@ -20,16 +20,16 @@ namespace fs = std::filesystem;
 // The demo game from ProcedureLaunch to GameMain.OnInitOK, frame by frame, against the
 // development update server: the first launch downloads the scripts and runs them from
 // the device folder; the second finds nothing to download.
-TEST(StartupRoadTest, TheDemoBootsToItsScriptEntryThroughTheUpdate) {
-    shelltest::DemoRoad road;
-    ASSERT_TRUE(road.published.ok) << road.published.error;
-    ASSERT_TRUE(road.started);
+TEST(DemoStartupTest, TheDemoBootsToItsScriptEntryThroughTheUpdate) {
+    shelltest::DemoFixture demo;
+    ASSERT_TRUE(demo.published.ok) << demo.published.error;
+    ASSERT_TRUE(demo.started);
 
-    ASSERT_TRUE(road.Launch());
-    ASSERT_TRUE(road.RunToGame()) << "stopped after " << road.frames << " frames, " << road.confirms << " confirms:\n" << road.LogText();
-    EXPECT_EQ(road.confirms, 1);
-    EXPECT_TRUE(fs::exists(road.Device() / "Assets/GameMain/Lua/Base/Common/GameMain.lua.bytes"));
-    EXPECT_TRUE(fs::exists(road.Device() / "Assets/GameMain/Configs/AssetLuaConfig.txt"));
+    ASSERT_TRUE(demo.Launch());
+    ASSERT_TRUE(demo.RunToGame()) << "stopped after " << demo.frames << " frames, " << demo.confirms << " confirms:\n" << demo.LogText();
+    EXPECT_EQ(demo.confirms, 1);
+    EXPECT_TRUE(fs::exists(demo.Device() / "Assets/GameMain/Lua/Base/Common/GameMain.lua.bytes"));
+    EXPECT_TRUE(fs::exists(demo.Device() / "Assets/GameMain/Configs/AssetLuaConfig.txt"));
     CheckVersionComponent* screen = GameEntry::CheckVersion();
     // tools/run-demo.sh taps the player's screen here to confirm the download.
     eng::Transform* confirm = screen->confirmResObj->GetTransform()->Find("Confirm");
@@ -40,18 +40,18 @@ TEST(StartupRoadTest, TheDemoBootsToItsScriptEntryThroughTheUpdate) {
     EXPECT_FALSE(screen->BgRoot->ActiveSelf());
     EXPECT_EQ(screen->verText->GetText(), "当前版本:0.1.0.1");
     EXPECT_FALSE(screen->resServerErrorObj->ActiveSelf());
-    EXPECT_EQ(road.Logs().Count("GameMain: JSON round trip OK"), 1);
-    EXPECT_EQ(road.Logs().Count("GameMain: Welcome to Card Quest!"), 1);
+    EXPECT_EQ(demo.Logs().Count("GameMain: JSON round trip OK"), 1);
+    EXPECT_EQ(demo.Logs().Count("GameMain: Welcome to Card Quest!"), 1);
 
     // The per-frame beat reaches the scripts.
-    road.Engine().Step(120);
-    EXPECT_EQ(road.Logs().Count("GameMain: 120 frames"), 1);
-    EXPECT_EQ(road.Logs().Count("Lua exception"), 0);
-    EXPECT_EQ(road.Logs().Count("func is invalid"), 0);
+    demo.Engine().Step(120);
+    EXPECT_EQ(demo.Logs().Count("GameMain: 120 frames"), 1);
+    EXPECT_EQ(demo.Logs().Count("Lua exception"), 0);
+    EXPECT_EQ(demo.Logs().Count("func is invalid"), 0);
 
-    ASSERT_TRUE(road.Launch());
-    ASSERT_TRUE(road.RunToGame());
-    EXPECT_EQ(road.confirms, 1);  // nothing more to download
+    ASSERT_TRUE(demo.Launch());
+    ASSERT_TRUE(demo.RunToGame());
+    EXPECT_EQ(demo.confirms, 1);  // nothing more to download
 }
 
 }  // namespace

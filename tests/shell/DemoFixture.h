@@ -34,12 +34,12 @@ namespace shelltest {
 // folder made of content/ without the scripts (so that they are downloaded), whose build data
 // names that server. Each Launch boots the boot scene in a new engine on the same
 // device folder, so a second launch finds everything downloaded already.
-class DemoRoad {
+class DemoFixture {
 public:
     static constexpr const char* RunningLine = "GameMain: Card Quest is running.";
 
     // `prepare` may change the content copy before it is published.
-    explicit DemoRoad(const std::function<void(const std::filesystem::path& content)>& prepare = {}) {
+    explicit DemoFixture(const std::function<void(const std::filesystem::path& content)>& prepare = {}) {
         namespace fs = std::filesystem;
         fs::create_directories(m_Root);
         fs::copy(fs::path(GM_SOURCE_DIR) / "content", Content(), fs::copy_options::recursive);
@@ -60,7 +60,7 @@ public:
             << R"({"GameVersion": "0.1.0", "InternalGameVersion": 1, "Bridge": ")" << m_Server->Origin()
             << R"(/bridge.json"})";
     }
-    ~DemoRoad() {
+    ~DemoFixture() {
         m_Engine.reset();
         m_Server.reset();
         std::error_code ec;
@@ -132,7 +132,7 @@ public:
 
 private:
     std::filesystem::path m_Root = std::filesystem::temp_directory_path() /
-                                   ("gm-demo-road-" + std::to_string(::getpid()) + "-" +
+                                   ("gm-demo-" + std::to_string(::getpid()) + "-" +
                                     std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::unique_ptr<GameMain::Tools::DevServer> m_Server;
     std::unique_ptr<testsupport::LogCapture> m_Logs;

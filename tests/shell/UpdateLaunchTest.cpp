@@ -14,16 +14,16 @@
 #include "platform/framework/ResourceUpdater.h"
 #include "shell/CheckVersionUpdateResConfirmEventArgs.h"
 #include "shell/GameEntry.h"
-#include "tests/shell/UpdateRoad.h"
+#include "tests/shell/UpdateFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using updatetest::ReadFile;
-using updatetest::Road;
+using updatetest::UpdateFixture;
 using updatetest::WriteFile;
 
-class UpdateRoadTest : public ::testing::Test {
+class UpdateLaunchTest : public ::testing::Test {
 public:
     void SetUp() override {
         server.SetResource("Assets/Lua/Main.lua.txt", "return 'v1'");
@@ -33,87 +33,87 @@ public:
         ASSERT_TRUE(server.Start());
     }
     void Launch(int resourceMode = 2) {
-        road.reset();
-        road = std::make_unique<Road>(server, device, resourceMode);
+        launch.reset();
+        launch = std::make_unique<UpdateFixture>(server, device, resourceMode);
     }
     void OnConfirmEvent(const void*, const fw::GameEventArgs&) { ++confirms; }
     // A first launch that downloads everything published so far.
     void Install() {
         Launch();
-        ASSERT_TRUE(road->Run());
-        ASSERT_TRUE(road->Confirming());
-        road->Confirm();
-        ASSERT_TRUE(road->Run());
-        ASSERT_TRUE(road->Preloaded());
+        ASSERT_TRUE(launch->Run());
+        ASSERT_TRUE(launch->Confirming());
+        launch->Confirm();
+        ASSERT_TRUE(launch->Run());
+        ASSERT_TRUE(launch->Preloaded());
     }
     fs::path Device(const std::string& name) const { return device / name; }
 
     updatetest::UpdateServer server;
     fs::path device = server.Out().parent_path() / "device";
-    std::unique_ptr<Road> road;
+    std::unique_ptr<UpdateFixture> launch;
     int confirms = 0;
 };
 
-TEST_F(UpdateRoadTest, AFirstLaunchDownloadsAfterConfirmationAndARelaunchGoesStraightOn) {
+TEST_F(UpdateLaunchTest, AFirstLaunchDownloadsAfterConfirmationAndARelaunchGoesStraightOn) {
     Launch();
-    ASSERT_TRUE(road->Run());
-    ASSERT_TRUE(road->Confirming());
+    ASSERT_TRUE(launch->Run());
+    ASSERT_TRUE(launch->Confirming());
     const int64_t total = 3 * 1024 * 1024 + 11 + 5;
-    EXPECT_EQ(road->screen->PackageTotalLength(), total);
-    EXPECT_EQ(road->screen->PackageTotalStr(), "3.00");
-    EXPECT_EQ(road->screen->updateResInfo->GetText(), "当前网络:wifi,更新包大小为：3.00M");
-    EXPECT_EQ(road->screen->verText->GetText(), "当前版本:1.0.0.1");
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
+    EXPECT_EQ(launch->screen->PackageTotalLength(), total);
+    EXPECT_EQ(launch->screen->PackageTotalStr(), "3.00");
+    EXPECT_EQ(launch->screen->updateResInfo->GetText(), "当前网络:wifi,更新包大小为：3.00M");
+    EXPECT_EQ(launch->screen->verText->GetText(), "当前版本:1.0.0.1");
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
     EXPECT_EQ(ReadFile(Device("Assets/Lua/Main.lua.txt")), "return 'v1'");
-    EXPECT_EQ(road->screen->updateResSpeed->GetText(), "3.00M/3.00M");
-    ASSERT_TRUE(road->web->versionInfo);
-    EXPECT_EQ(road->web->versionInfo->LatestGameVersion, "1.0.0");
+    EXPECT_EQ(launch->screen->updateResSpeed->GetText(), "3.00M/3.00M");
+    ASSERT_TRUE(launch->web->versionInfo);
+    EXPECT_EQ(launch->web->versionInfo->LatestGameVersion, "1.0.0");
 
     Launch();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
-    EXPECT_FALSE(road->screen->PackageTotalLength());
-    EXPECT_EQ(road->screen->verText->GetText(), "当前版本:1.0.0.1");
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
+    EXPECT_FALSE(launch->screen->PackageTotalLength());
+    EXPECT_EQ(launch->screen->verText->GetText(), "当前版本:1.0.0.1");
 }
 
-TEST_F(UpdateRoadTest, ANewPublicationDownloadsOnlyTheChangedResources) {
+TEST_F(UpdateLaunchTest, ANewPublicationDownloadsOnlyTheChangedResources) {
     Install();
     server.SetResource("Assets/Lua/Main.lua.txt", "return 'v2'");
     ASSERT_TRUE(server.Publish("1.0.0", 2).ok);
     Launch();
-    ASSERT_TRUE(road->Run());
-    ASSERT_TRUE(road->Confirming());
+    ASSERT_TRUE(launch->Run());
+    ASSERT_TRUE(launch->Confirming());
     fw::Modules::Get<fw::EventModule>()->Subscribe(GameMain::Runtime::CheckVersionUpdateResConfirmEventArgs::EventId,
-                                                   fw::EventHandler::Of<&UpdateRoadTest::OnConfirmEvent>(this));
-    EXPECT_EQ(road->screen->PackageTotalLength(), 11);
+                                                   fw::EventHandler::Of<&UpdateLaunchTest::OnConfirmEvent>(this));
+    EXPECT_EQ(launch->screen->PackageTotalLength(), 11);
     const int bigRequests = server.RequestCount("/Android/Assets/Data/big.bin");
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
     EXPECT_EQ(confirms, 1);
     EXPECT_EQ(server.RequestCount("/Android/Assets/Data/big.bin"), bigRequests);
     EXPECT_EQ(ReadFile(Device("Assets/Lua/Main.lua.txt")), "return 'v2'");
-    EXPECT_EQ(road->screen->verText->GetText(), "当前版本:1.0.0.2");
+    EXPECT_EQ(launch->screen->verText->GetText(), "当前版本:1.0.0.2");
 }
 
-TEST_F(UpdateRoadTest, AnotherLatestGameVersionForcesTheApplicationUpdateAndChecksNothing) {
+TEST_F(UpdateLaunchTest, AnotherLatestGameVersionForcesTheApplicationUpdateAndChecksNothing) {
     for (const char* latest : {"1.0.1", "1.0.0A"}) {
         SCOPED_TRACE(latest);
         ASSERT_TRUE(server.Publish(latest).ok);
         Launch();
-        ASSERT_TRUE(road->Run());
-        EXPECT_TRUE(road->Forced());
-        road->Settle();
-        EXPECT_FALSE(road->Preloaded());
+        ASSERT_TRUE(launch->Run());
+        EXPECT_TRUE(launch->Forced());
+        launch->Settle();
+        EXPECT_FALSE(launch->Preloaded());
         EXPECT_EQ(server.RequestCount("/Video/VideoVersion.json"), 0);
-        EXPECT_EQ(road->web->versionInfo->StoreUrl, "https://store.example/app");
+        EXPECT_EQ(launch->web->versionInfo->StoreUrl, "https://store.example/app");
     }
     EXPECT_FALSE(fs::exists(Device(fw::ResourceUpdater::VersionListFileName)));
 }
 
-TEST_F(UpdateRoadTest, ChangedVideosAreDownloadedAfterTheResourcesAndUnchangedOnesAreLeftAlone) {
+TEST_F(UpdateLaunchTest, ChangedVideosAreDownloadedAfterTheResourcesAndUnchangedOnesAreLeftAlone) {
     const std::string intro(1000, 'i');
     const std::string movie(3000, 'm');
     server.SetVideo("Intro.mp4", intro);
@@ -121,39 +121,39 @@ TEST_F(UpdateRoadTest, ChangedVideosAreDownloadedAfterTheResourcesAndUnchangedOn
     ASSERT_TRUE(server.Publish().ok);
     Launch();
     // The shipped Intro is current and seeds the working copy; the shipped movie is old.
-    WriteFile(fs::path(road->h.Content().ContentRoot()) / "StreamingAssets/Intro.mp4", intro);
-    WriteFile(fs::path(road->h.Content().ContentRoot()) / "StreamingAssets/CgMovie.mp4", "old movie");
-    ASSERT_TRUE(road->Run());
-    ASSERT_TRUE(road->Confirming());
-    EXPECT_EQ(road->screen->PackageTotalLength(), 3 * 1024 * 1024 + 16 + 3000);
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
+    WriteFile(fs::path(launch->h.Content().ContentRoot()) / "StreamingAssets/Intro.mp4", intro);
+    WriteFile(fs::path(launch->h.Content().ContentRoot()) / "StreamingAssets/CgMovie.mp4", "old movie");
+    ASSERT_TRUE(launch->Run());
+    ASSERT_TRUE(launch->Confirming());
+    EXPECT_EQ(launch->screen->PackageTotalLength(), 3 * 1024 * 1024 + 16 + 3000);
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
     EXPECT_EQ(ReadFile(Device("CgMovie.mp4")), movie);
     EXPECT_EQ(ReadFile(Device("Intro.mp4")), intro);
     EXPECT_EQ(server.RequestCount("/Video/Intro.mp4"), 0);
     EXPECT_EQ(server.RequestCount("/Video/CgMovie.mp4"), 1);
-    EXPECT_EQ(road->video->GetVideoPath("Intro"), device.string() + "/Intro.mp4");
-    EXPECT_EQ(road->video->GetVideoPath("Missing"), device.string() + "/CgMovie.mp4");
-    EXPECT_EQ(road->video->GetVideoPath("../Intro"), "");
+    EXPECT_EQ(launch->video->GetVideoPath("Intro"), device.string() + "/Intro.mp4");
+    EXPECT_EQ(launch->video->GetVideoPath("Missing"), device.string() + "/CgMovie.mp4");
+    EXPECT_EQ(launch->video->GetVideoPath("../Intro"), "");
 
     // Only a video is due now: the confirmation starts the video download directly.
     server.SetVideo("Intro.mp4", std::string(1500, 'j'));
     ASSERT_TRUE(server.Publish().ok);
     Launch();
-    ASSERT_TRUE(road->Run());
-    ASSERT_TRUE(road->Confirming());
+    ASSERT_TRUE(launch->Run());
+    ASSERT_TRUE(launch->Confirming());
     fw::Modules::Get<fw::EventModule>()->Subscribe(GameMain::Runtime::CheckVersionUpdateResConfirmEventArgs::EventId,
-                                                   fw::EventHandler::Of<&UpdateRoadTest::OnConfirmEvent>(this));
-    EXPECT_EQ(road->screen->PackageTotalLength(), 1500);
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
+                                                   fw::EventHandler::Of<&UpdateLaunchTest::OnConfirmEvent>(this));
+    EXPECT_EQ(launch->screen->PackageTotalLength(), 1500);
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
     EXPECT_EQ(ReadFile(Device("Intro.mp4")), std::string(1500, 'j'));
     EXPECT_EQ(confirms, 0);
 }
 
-TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResources) {
+TEST_F(UpdateLaunchTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResources) {
     Install();
     server.SetResource("Assets/Lua/Main.lua.txt", "return 'v2'");
     server.SetVideo("CgMovie.mp4", std::string(5000, 'm'));
@@ -193,16 +193,16 @@ TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResource
         ASSERT_TRUE(server.Publish("1.0.0", 2).ok);
         c.arrange();
         Launch();
-        ASSERT_TRUE(road->Run());
-        if (road->Confirming()) {
-            road->Confirm();
-            ASSERT_TRUE(road->Run());
+        ASSERT_TRUE(launch->Run());
+        if (launch->Confirming()) {
+            launch->Confirm();
+            ASSERT_TRUE(launch->Run());
         }
-        EXPECT_TRUE(road->Failed());
-        road->Settle();
-        EXPECT_FALSE(road->Preloaded());
-        EXPECT_TRUE(updatetest::StepUntil(road->h, [&] { return road->h.Logs().Count(c.logged) >= 1; }));
-        EXPECT_EQ(road->h.Logs().Count("[OnUpdateFailure] name = Assets/Lua/Main.lua.txt"), c.updateFailures);
+        EXPECT_TRUE(launch->Failed());
+        launch->Settle();
+        EXPECT_FALSE(launch->Preloaded());
+        EXPECT_TRUE(updatetest::StepUntil(launch->h, [&] { return launch->h.Logs().Count(c.logged) >= 1; }));
+        EXPECT_EQ(launch->h.Logs().Count("[OnUpdateFailure] name = Assets/Lua/Main.lua.txt"), c.updateFailures);
         // What was there before is intact; nothing partial sits in its place.
         const std::string lua = ReadFile(Device("Assets/Lua/Main.lua.txt"));
         EXPECT_TRUE(lua == "return 'v1'" || lua == "return 'v2'") << lua;
@@ -217,43 +217,43 @@ TEST_F(UpdateRoadTest, EveryFaultShowsTheFailurePanelAndKeepsThePreviousResource
     }
 }
 
-TEST_F(UpdateRoadTest, ARelaunchAfterAnInterruptedUpdateFetchesOnlyWhatIsStillMissing) {
+TEST_F(UpdateLaunchTest, ARelaunchAfterAnInterruptedUpdateFetchesOnlyWhatIsStillMissing) {
     Launch();
     server.Server().CutAfter("/Android/Assets/Data/big.bin", 1024 * 1024);
-    ASSERT_TRUE(road->Run());
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Failed());
+    ASSERT_TRUE(launch->Run());
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Failed());
     // The panel shows at the first failed attempt; the update ends after the last retry.
     ASSERT_TRUE(updatetest::StepUntil(
-        road->h, [&] { return road->h.Logs().Count("UpdateResourcesCompleteCallback failure.") > 0; }));
+        launch->h, [&] { return launch->h.Logs().Count("UpdateResourcesCompleteCallback failure.") > 0; }));
     EXPECT_FALSE(fs::exists(Device("Assets/Data/big.bin")));
     EXPECT_EQ(ReadFile(Device("Assets/Lua/Main.lua.txt")), "return 'v1'");
 
     server.Server().CutAfter("/Android/Assets/Data/big.bin", -1);
     Launch();
-    ASSERT_TRUE(road->Run());
-    ASSERT_TRUE(road->Confirming());
-    EXPECT_EQ(road->screen->PackageTotalLength(), 3 * 1024 * 1024);
-    road->Confirm();
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
+    ASSERT_TRUE(launch->Run());
+    ASSERT_TRUE(launch->Confirming());
+    EXPECT_EQ(launch->screen->PackageTotalLength(), 3 * 1024 * 1024);
+    launch->Confirm();
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
     EXPECT_EQ(fs::file_size(Device("Assets/Data/big.bin")), 3u * 1024 * 1024);
 }
 
-TEST_F(UpdateRoadTest, AResourceModeOtherThanPackageOrUpdatableIsLoggedAsAnError) {
+TEST_F(UpdateLaunchTest, AResourceModeOtherThanPackageOrUpdatableIsLoggedAsAnError) {
     Launch(3);
-    road->h.Engine().StepUntil([&] { return road->h.Logs().Count("is not supported by the version check") > 0; });
-    road->Settle();
-    EXPECT_FALSE(road->Preloaded());
+    launch->h.Engine().StepUntil([&] { return launch->h.Logs().Count("is not supported by the version check") > 0; });
+    launch->Settle();
+    EXPECT_FALSE(launch->Preloaded());
     EXPECT_EQ(server.RequestCount("/Android/version.txt"), 0);
 }
 
-TEST_F(UpdateRoadTest, PackageModeInitialisesTheResourcesAndGoesOnWithoutTheServer) {
+TEST_F(UpdateLaunchTest, PackageModeInitialisesTheResourcesAndGoesOnWithoutTheServer) {
     Launch(1);
-    ASSERT_TRUE(road->Run());
-    EXPECT_TRUE(road->Preloaded());
-    EXPECT_GE(road->h.Logs().Count("Init resource complete."), 1);
+    ASSERT_TRUE(launch->Run());
+    EXPECT_TRUE(launch->Preloaded());
+    EXPECT_GE(launch->h.Logs().Count("Init resource complete."), 1);
     EXPECT_EQ(server.RequestCount("/Android/version.txt"), 0);
 }
 
