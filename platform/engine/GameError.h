@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// Raised only by the few operations that must fail loudly (see the error model).
+// Raised only by the few operations that must fail loudly (docs/architecture.md, Errors).
 class GameError : public std::runtime_error {
 public:
     explicit GameError(const std::string& message) : std::runtime_error(message) {}
