@@ -121,12 +121,13 @@ public:
     // Registry slot of a value type's metatable; LUA_NOREF before Start.
     int ValueMetatable(ValueType type) const { return m_ValueMetatables[static_cast<size_t>(type)]; }
     // int64 values beyond 2^53 as LuaJIT cdata, made by the base scripts' int64 helpers.
-    // PushInt64 is false when the helpers are not loaded; ToInt64Bits when the value at
-    // `index` is no int64 cdata (numbers included) or the helpers are not loaded.
+    // PushInt64 is false when the helpers are not loaded; ToInt64Bits also when the value at
+    // `index` is not int64 cdata (a plain number is not).
     bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
     bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
-    // For PCallMethod: pushes table[name] if it is a function: 1 found, 0 nothing to call,
-    // -1 error (result filled). And fills `result` from the error on top of the stack.
+    // For PCallMethod. PushMethod pushes table[name] when it is a function: 1 found, 0
+    // nothing to call, -1 error (result filled); FailedCall fills `result` from the error on
+    // top of the stack.
     int PushMethod(int tableIndex, std::string_view name, CallResult& result);
     void FailedCall(lua_State* L, CallResult& result);
 
