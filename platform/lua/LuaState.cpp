@@ -408,28 +408,7 @@ void LuaState::RunPendingPreload(lua_State* L, std::type_index type) {
 // The userdata cache holds engine objects under their instance id and shared plain objects
 // under their address. Its values are weak, and Lua clears a userdata from it before
 // collecting it, so an entry never outlives its object (nor, for a plain one, the box that
-// keeps its address taken).
-bool LuaState::PushCached(lua_State* L, const ClassInfo* cls) {
-    lua_pushvalue(L, -1);
-    lua_rawget(L, -3);
-    const ObjectBox* box = ObjectBox::At(L, -1);
-    if (box && (!cls || box->cls == cls)) {
-        lua_replace(L, -3);
-        lua_pop(L, 1);
-        return true;
-    }
-    lua_pop(L, 1);
-    return false;
-}
-
-void LuaState::CacheTop(lua_State* L) {
-    lua_pushvalue(L, -2);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -5);
-    lua_replace(L, -3);
-    lua_pop(L, 1);
-}
-
+// keeps its address taken). Engine objects are looked up by number, the hot path.
 ObjectBox& LuaState::NewBox(lua_State* L, const ClassInfo& cls, void* ptr) {
     auto* box = new (lua_newuserdata(L, sizeof(ObjectBox))) ObjectBox();
     box->cls = &cls;
@@ -444,22 +423,29 @@ void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index sta
         lua_pushnil(L);
         return;
     }
+    const int id = object->InstanceId();
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
-    lua_pushinteger(L, object->InstanceId());
-    if (PushCached(L, nullptr)) return;
+    lua_rawgeti(L, -1, id);
+    if (!lua_isnil(L, -1)) {
+        lua_remove(L, -2);
+        return;
+    }
+    lua_pop(L, 1);
     if (m_Classes.HasPendingPreloads()) {
         RunPendingPreload(L, typeid(*object));
         RunPendingPreload(L, staticType);
     }
     ClassInfo* cls = m_Classes.ResolveEngineClass(object);
     if (!cls) {
-        lua_pop(L, 2);
+        lua_pop(L, 1);
         m_Log.Write(base::LogLevel::Error, base::Format("No script class is registered for {0}", object->TypeName()));
         lua_pushnil(L);
         return;
     }
     NewBox(L, *cls, cls->fromObject(object)).ref = eng::Ref<eng::Object>(object);
-    CacheTop(L);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, id);
+    lua_remove(L, -2);
 }
 
 void LuaState::PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls) {
@@ -477,9 +463,19 @@ void LuaState::PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, 
     }
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
     lua_pushlightuserdata(L, ptr);
-    if (PushCached(L, &cls)) return;
+    lua_rawget(L, -2);
+    // The same address may hold an object of another class (a first member): that is a miss.
+    const ObjectBox* cached = ObjectBox::At(L, -1);
+    if (cached && cached->cls == &cls) {
+        lua_remove(L, -2);
+        return;
+    }
+    lua_pop(L, 1);
     NewBox(L, cls, ptr).owner = std::move(owner);
-    CacheTop(L);
+    lua_pushlightuserdata(L, ptr);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+    lua_remove(L, -2);
 }
 
 bool LuaState::PushInt64(lua_State* L, uint64_t bits, bool isUnsigned) {

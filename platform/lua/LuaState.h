@@ -137,12 +137,8 @@ private:
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
-    // The userdata cache (m_ObjectCacheRef) with a key above it on the stack: replaces both
-    // by the box cached under the key and returns true (for a `cls`, only a box of that
-    // class counts); else leaves them and returns false.
-    bool PushCached(lua_State* L, const ClassInfo* cls);
-    // With the cache, the key and a new box on the stack: caches the box, leaves only it.
-    void CacheTop(lua_State* L);
+    // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
+    // object userdata is made.
     ObjectBox& NewBox(lua_State* L, const ClassInfo& cls, void* ptr);
     std::vector<LuaRef> Results(int base);
     void OpenCore();
