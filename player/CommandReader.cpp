@@ -1,6 +1,8 @@
 #include "player/CommandReader.h"
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -23,6 +25,22 @@ CommandReader::CommandReader() : m_Shared(std::make_shared<Shared>()) {
         std::lock_guard lock(shared->mutex);
         shared->ended = true;
     }).detach();
+}
+
+CommandReader::CommandReader(std::vector<std::string> lines) : m_Shared(std::make_shared<Shared>()) {
+    m_Shared->lines.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    m_Shared->ended = true;
+}
+
+std::optional<CommandReader> CommandReader::FromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    if (in.bad()) return std::nullopt;
+    return CommandReader(std::move(lines));
 }
 
 std::optional<std::string> CommandReader::Next() {

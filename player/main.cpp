@@ -3,12 +3,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,10 +16,11 @@
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/input/InputInjector.h"
 #include "platform/engine/templates/Scenes.h"
 #include "platform/framework/Log.h"
+#include "player/CommandParser.h"
 #include "player/CommandReader.h"
+#include "player/CommandRunner.h"
 #include "scripting/bind/RegisterGameTypes.h"
 
 namespace {
@@ -33,23 +34,32 @@ struct Options {
     std::optional<long> frames;
     std::string content;
     std::string persistent;
+    std::string commands;
+    double awaitLimit = 10;
 };
 
 void PrintHelp(FILE* out) {
     std::fprintf(out,
-                 "Usage: player [--frames N] [--content DIR] [--persistent DIR] [--help]\n"
+                 "Usage: player [--frames N] [--content DIR] [--persistent DIR] [--commands FILE]\n"
+                 "              [--await-limit S] [--help]\n"
                  "\n"
                  "Boots %s from the content folder and runs frames at 60 Hz of wall clock until the\n"
                  "game quits (Ctrl-C stops it too). The framework log goes to stderr.\n"
-                 "Commands on standard input, one a line: 'tap X Y' (a touch at screen pixel X, Y),\n"
-                 "'key escape', 'step N' (run N frames before the next command) and 'quit'.\n"
                  "\n"
                  "  --frames N        run N frames of 1/60 s as fast as possible, then exit\n"
                  "  --content DIR     folder holding Assets/ (default: the repository's content/)\n"
                  "  --persistent DIR  read-write folder for settings and reports\n"
                  "                    (default: $XDG_DATA_HOME/GameMain or ~/.local/share/GameMain)\n"
-                 "  --help            show this text\n",
-                 kLaunchScene);
+                 "  --commands FILE   read the commands from FILE instead of standard input\n"
+                 "  --await-limit S   seconds of wall clock an 'await' waits (default 10)\n"
+                 "  --help            show this text\n"
+                 "\n"
+                 "Commands, one a line (on standard input unless --commands is given); screen pixels\n"
+                 "count from the lower left of the %dx%d screen, touches use one finger, a line\n"
+                 "starting with '#' is a comment, and a malformed line is reported and skipped:\n"
+                 "%s",
+                 kLaunchScene, eng::EngineConfig{}.screenWidth, eng::EngineConfig{}.screenHeight,
+                 CommandParser::Help().c_str());
 }
 
 bool HasLaunchScene(const std::filesystem::path& content) {
@@ -96,14 +106,25 @@ std::optional<Options> Parse(int argc, char** argv, int& code) {
                 return std::nullopt;
             }
             options.frames = n;
-        } else if (arg == "--content" || arg == "--persistent") {
+        } else if (arg == "--await-limit") {
             const char* text = value();
-            if (!text || !*text) {
-                std::fprintf(stderr, "player: %s needs a folder\n", argv[i - (text ? 1 : 0)]);
+            char* end = nullptr;
+            double s = text ? std::strtod(text, &end) : -1;
+            if (!text || *end != '\0' || !(s > 0) || !std::isfinite(s)) {
+                std::fprintf(stderr, "player: --await-limit needs a number of seconds > 0\n");
                 code = 2;
                 return std::nullopt;
             }
-            (arg == "--content" ? options.content : options.persistent) = text;
+            options.awaitLimit = s;
+        } else if (arg == "--content" || arg == "--persistent" || arg == "--commands") {
+            const char* text = value();
+            if (!text || !*text) {
+                std::fprintf(stderr, "player: %s needs a %s\n", argv[i - (text ? 1 : 0)],
+                             arg == "--commands" ? "file" : "folder");
+                code = 2;
+                return std::nullopt;
+            }
+            (arg == "--content" ? options.content : arg == "--persistent" ? options.persistent : options.commands) = text;
         } else {
             std::fprintf(stderr, "player: unknown option '%s'\n\n", argv[i]);
             PrintHelp(stderr);
@@ -116,51 +137,16 @@ std::optional<Options> Parse(int argc, char** argv, int& code) {
     return options;
 }
 
-// Applies one command line; the frames to run before the next one, or -1 to stop.
-long Apply(const std::string& line) {
-    std::istringstream in(line);
-    std::string verb;
-    in >> verb;
-    if (verb.empty()) return 0;
-    if (verb == "tap") {
-        float x = 0, y = 0;
-        if (in >> x >> y) {
-            eng::InputInjector::TouchDown(0, {x, y});
-            eng::InputInjector::TouchUp(0, {x, y});
-            return 1;
-        }
-    } else if (verb == "key") {
-        std::string key;
-        if (in >> key && key == "escape") {
-            eng::InputInjector::Key(eng::KeyCode::Escape);
-            return 1;
-        }
-    } else if (verb == "step") {
-        long n = 0;
-        if (in >> n && n >= 0) return n;
-    } else if (verb == "quit") {
-        return -1;
-    }
-    std::fprintf(stderr, "player: unknown command '%s'\n", line.c_str());
-    return 0;
-}
-
-void RunFrames(eng::Engine& engine, std::optional<long> frames) {
+// Runs frames until the game quits, a command stops the player or the frame budget is spent.
+void RunFrames(eng::Engine& engine, std::optional<long> frames, CommandReader& commands, CommandRunner& runner) {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    CommandReader commands;
-    long held = 0;  // frames a 'step' command still runs before the next command
     long ran = 0;
     auto last = Clock::now();
     auto next = last;
     while (!engine.HasQuit() && !g_Interrupted && (!frames || ran < *frames)) {
-        while (held == 0) {
-            std::optional<std::string> line = commands.Next();
-            if (!line) break;
-            held = Apply(*line);
-            if (held < 0) return;
-        }
-        if (held > 0) --held;
+        runner.BeforeFrame(commands);
+        if (runner.Stopped()) return;
         if (frames) {
             engine.Step(kFrameSeconds);
         } else {
@@ -196,6 +182,15 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, [](int) { g_Interrupted = true; });
     std::signal(SIGTERM, [](int) { g_Interrupted = true; });
+    std::optional<CommandReader> commands = options->commands.empty() ? std::optional<CommandReader>(std::in_place)
+                                                                      : CommandReader::FromFile(options->commands);
+    if (!commands) {
+        std::fprintf(stderr, "player: can not read commands file '%s'\n", options->commands.c_str());
+        return 1;
+    }
+    // Before the engine, so that 'await' sees the log from the first line.
+    CommandRunner runner({.clock = {}, .awaitLimitSeconds = options->awaitLimit, .messages = nullptr});
+
     crash::CrashAgent::SetReportFolder(options->persistent);
     GameMain::Runtime::RegisterGameTypes();
 
@@ -209,9 +204,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "player: can not load %s\n", kLaunchScene);
             return 1;
         }
-        RunFrames(engine, options->frames);
+        RunFrames(engine, options->frames, *commands, runner);
         fw::Log::Info("Player: stopped after {0} frames.", eng::Time::Frame());
         if (!engine.HasQuit()) engine.Quit();
     }
-    return 0;
+    return runner.ExitStatus();
 }

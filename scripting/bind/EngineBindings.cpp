@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/world/Camera.h"
 #include "platform/lua/Registrar.h"
 
 namespace GameMain::Runtime {
@@ -76,6 +77,13 @@ void BindEngineObjects(Registrar& r) {
     r.BeginClass<eng::ScriptComponent, eng::Component>("ScriptComponent")
         .Property("enabled", &eng::ScriptComponent::Enabled, &eng::ScriptComponent::SetEnabled)
         .Property("isActiveAndEnabled", &eng::ScriptComponent::IsActiveAndEnabled)
+        .EndClass();
+}
+
+void BindEngineCamera(Registrar& r) {
+    r.BeginClass<eng::Camera, eng::ScriptComponent>("Camera")
+        .StaticProperty("main", &eng::Camera::Main)
+        .Method("WorldToScreenPoint", &eng::Camera::WorldToScreenPoint)
         .EndClass();
 }
 

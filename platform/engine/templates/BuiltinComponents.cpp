@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiRaycaster.h"
+#include "platform/engine/world/Camera.h"
 
 namespace eng {
 
@@ -47,6 +48,7 @@ void BuiltinComponents::Register() {
     Slider::RegisterType();
     InputField::RegisterType();
     Dropdown::RegisterType();
+    Camera::RegisterType();
 }
 
 }  // namespace eng
