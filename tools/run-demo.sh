@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds the player and the publishing tools, publishes content/ to
 # a development update server on 127.0.0.1 and boots the demo game, installed without its
-# scripts, on a fresh device folder:
-# launch, bridge, version check, download (confirmed with a tap on the update screen), preload
-# and script start, then a few seconds of the running game. Exits 0 once the game has run.
+# scripts, on a fresh device folder: launch, bridge, version check, download, preload and script
+# start, then the demo screens. The player's input is content/demo.commands; once it has quit,
+# its output is checked against content/demo.expect. Exits 0 when every expected line is met.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 build=${BUILD_DIR:-build}
-seconds=${DEMO_SECONDS:-8}
 port=8700       # the bridge address in content/Assets/GameMain/Configs/BuildInfo.txt
 game_port=8701  # "GameServer" in content/StreamingAssets/gameconfig/GameConfig.cfg
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -52,21 +51,44 @@ for _ in $(seq 100); do
 done
 cat "$work/gameserver.log"
 
-echo "== running the player for $seconds s"
-# The update screen's confirm button sits at (640, 250) of the 1280x720 screen; taps while
-# it is not shown reach nothing.
-commands() {
-  for _ in $(seq $((seconds * 4))); do
-    echo "tap 640 250"
-    sleep 0.25
-  done
-  echo quit
-}
+echo "== running the player on content/demo.commands"
 log="$work/player.log"
 set +e
-commands | "$build/player/player" --content "$work/app" --persistent "$work/device" "$@" 2>&1 | tee "$log"
-status=${PIPESTATUS[1]}
+"$build/player/player" --content "$work/app" --persistent "$work/device" --commands content/demo.commands "$@" \
+  </dev/null 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || { echo "run-demo: the player exited with $status" >&2; exit "$status"; }
-grep -q "GameMain: Card Quest is running." "$log" || { echo "run-demo: the game did not start" >&2; exit 1; }
-echo "== the demo game ran; the servers are stopped on exit"
+
+echo "== checking the log against content/demo.expect"
+# "TEXT" must appear, "!TEXT" must not, "=N TEXT" must appear on exactly N lines; blank lines
+# and "#" lines are skipped. The first line not met fails the run.
+number=0
+while IFS= read -r line || [ -n "$line" ]; do
+  number=$((number + 1))
+  line=${line%$'\r'}
+  case "$line" in ''|'#'*) continue ;; esac
+  want=""
+  text=$line
+  if [[ $line == '!'* ]]; then
+    want=0
+    text=${line#!}
+  elif [[ $line =~ ^=([0-9]+)\ (.+)$ ]]; then
+    want=$((10#${BASH_REMATCH[1]}))
+    text=${BASH_REMATCH[2]}
+  elif [[ $line == '='* ]]; then
+    text=""
+  fi
+  [ -n "$text" ] || { echo "run-demo: content/demo.expect line $number is malformed: '$line'" >&2; exit 1; }
+  count=$(grep -a -c -F -e "$text" "$log" || true)
+  if [ -z "$want" ]; then
+    [ "$count" -gt 0 ] && continue
+    problem="it never appeared"
+  else
+    [ "$count" -eq "$want" ] && continue
+    problem="it appeared on $count lines, not $want"
+  fi
+  echo "run-demo: content/demo.expect line $number not met: '$line': $problem" >&2
+  exit 1
+done <content/demo.expect
+echo "== the demo ran as expected; the servers are stopped on exit"

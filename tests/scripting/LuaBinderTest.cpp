@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/world/Camera.h"
 #include "platform/lua/LuaState.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -163,6 +165,17 @@ TEST(LuaBinderObjects, ShellFacadesAnswerWithoutABridgeOrConfig) {
     EXPECT_TRUE(h.Eval<bool>("local S = GameMain.Runtime.SceneType return S.MainCity == 3 and S.IntToEnum(1) == S.Login"));
     EXPECT_TRUE(h.Eval<bool>("local c = GameMain.Runtime.GameEntry.Config "
                              "return c:GetString('Nope', 'x') == 'x' and c:GetInt('Nope', 7) == 7 and c:GetBool('Nope') == false"));
+}
+
+TEST(LuaBinderObjects, ScriptsPlaceScreenThingsThroughTheMainCamera) {
+    ScriptHarness h;
+    EXPECT_TRUE(h.Eval<bool>("return Engine.Camera.main == nil"));
+    auto* eye = eng::GameObject::Create("MapCamera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    eye->AddComponent<eng::Camera>()->SetOrthographic(true);
+    h.Run("local p = Engine.Camera.main:WorldToScreenPoint(Vector3.New(0, 5, 0)) x, y, z = p.x, p.y, p.z");
+    EXPECT_TRUE(h.Eval<bool>("return x == 640 and y == 720 and z == 10"));
+    EXPECT_TRUE(h.Eval<bool>("return Engine.Camera.main.gameObject.name == 'MapCamera'"));
 }
 
 TEST(LuaBinderObjects, UiStateIsReadAndWrittenThroughEngineUi) {

@@ -31,7 +31,7 @@ TEST(DemoStartupTest, TheDemoBootsToItsScriptEntryThroughTheUpdate) {
     EXPECT_TRUE(fs::exists(demo.Device() / "Assets/GameMain/Lua/Base/Common/GameMain.lua.bytes"));
     EXPECT_TRUE(fs::exists(demo.Device() / "Assets/GameMain/Configs/AssetLuaConfig.txt"));
     CheckVersionComponent* screen = GameEntry::CheckVersion();
-    // tools/run-demo.sh taps the player's screen here to confirm the download.
+    // content/demo.commands taps this button by its path to confirm the download.
     eng::Transform* confirm = screen->confirmResObj->GetTransform()->Find("Confirm");
     ASSERT_NE(confirm, nullptr);
     base::Vector2 at = testsupport::EngineHarness::ScreenCenter(*confirm->GetGameObject());
