@@ -1,5 +1,6 @@
 #include "scripting/LuaComponent.h"
 
+#include <luajit.h>
 #include <lualib.h>
 
 #include <filesystem>
@@ -73,6 +74,11 @@ void LuaComponent::Init() {
         CacheScript(std::string(script.name) + ".lua", std::string(script.text));
     m_LuaState = std::make_unique<luab::LuaState>();
     m_LuaState->OpenLibs();
+    // Scripts run on the interpreter: the machine code that this LuaJIT compiles for table
+    // traversals can, depending on the collector's timing, end a pairs loop early or never,
+    // which silently loses decoded fields. The interpreter traverses correctly. (Opening the
+    // "jit" library switches the compiler on, hence after it.)
+    luaJIT_setmode(m_LuaState->L(), 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     m_LuaState->SetReader([loader = m_LuaLoader.get()](const std::string& name) -> std::optional<std::string> {
         return loader->ReadFile(name);
     });
