@@ -1,0 +1,61 @@
+// Start-up paths that once stopped with nothing on screen end on the failure panel, or, with no
+// screen to show it on, in a requested quit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/framework/ResourceModule.h"
+#include "shell/GameEntry.h"
+#include "tests/shell/UpdateRoad.h"
+
+namespace {
+
+using GameMain::Runtime::GameEntry;
+using updatetest::Road;
+namespace fs = std::filesystem;
+
+class StartupStallTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        server.SetResource("Assets/Data/small.txt", "small");
+        ASSERT_TRUE(server.Publish().ok);
+        ASSERT_TRUE(server.Start());
+    }
+    updatetest::UpdateServer server;
+    fs::path device = server.Out().parent_path() / "device";
+};
+
+TEST_F(StartupStallTest, AnUnsupportedResourceModeShowsTheFailurePanel) {
+    Road road(server, device, 3);
+    ASSERT_TRUE(road.Run());
+    EXPECT_TRUE(road.Failed());
+    EXPECT_EQ(road.h.Logs().Count(base::LogLevel::Error, "is not supported by the version check"), 1);
+    EXPECT_FALSE(road.Preloaded());
+}
+
+TEST_F(StartupStallTest, NoResourceComponentAtConfirmationShowsTheFailurePanel) {
+    Road road(server, device);
+    ASSERT_TRUE(road.Run());
+    ASSERT_TRUE(road.Confirming());
+    eng::GameObject::Destroy(GameEntry::Resource()->GetGameObject());
+    road.h.Step();
+    ASSERT_EQ(GameEntry::Resource(), nullptr);
+    road.Confirm();
+    EXPECT_TRUE(road.Failed());
+    EXPECT_EQ(road.h.Logs().Count(base::LogLevel::Error, "There is no resource component to download"), 1);
+    road.Settle();
+    EXPECT_FALSE(road.Preloaded());
+}
+
+TEST_F(StartupStallTest, NoUpdateScreenAtTheConfirmStepRequestsAQuit) {
+    Road road(server, device);
+    eng::GameObject::Destroy(road.screen->GetGameObject());
+    road.screen = nullptr;
+    // The framework carries the quit out at the end of the frame that asked for it.
+    auto quitting = [&] { return road.h.Logs().Count(base::LogLevel::Info, "Quit game framework.") > 0; };
+    EXPECT_TRUE(updatetest::StepUntil(road.h, quitting));
+    EXPECT_EQ(road.h.Logs().Count(base::LogLevel::Error, "There is no update screen to confirm the download on"), 1);
+    EXPECT_FALSE(road.Preloaded());
+}
+
+}  // namespace
