@@ -146,6 +146,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                             "no data for " + std::to_string(options.idleTimeout.count()) + " ms"};
         }
         if (toFile) Finish(result);
+        // A failed request reports no part of a body.
+        if (result.state != State::Finished) result.body.clear();
         if (result.state != State::Finished && !aborted) {
             LogWarning(kDivision, "GET " + url.ToLogString() + " failed: " + result.error);
         }
