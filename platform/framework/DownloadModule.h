@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -21,7 +22,11 @@ namespace fw {
 // length before a success), then DownloadSuccessEventArgs or DownloadFailureEventArgs.
 class DownloadModule final : public ModuleComponent {
 public:
+    // Seconds without a byte after which a download fails; applies to downloads started later.
     double IdleTimeout() const { return m_IdleTimeout; }
+    void SetIdleTimeout(double seconds) {
+        if (seconds > 0 && std::isfinite(seconds)) m_IdleTimeout = seconds;
+    }
     // What the finished file must be; -1 and "" check nothing.
     struct Check {
         int64_t length = -1;

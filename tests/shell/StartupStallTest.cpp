@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/framework/DownloadModule.h"
 #include "platform/framework/ResourceModule.h"
 #include "shell/GameEntry.h"
 #include "tests/shell/UpdateRoad.h"
@@ -56,6 +57,36 @@ TEST_F(StartupStallTest, NoUpdateScreenAtTheConfirmStepRequestsAQuit) {
     EXPECT_TRUE(updatetest::StepUntil(road.h, quitting));
     EXPECT_EQ(road.h.Logs().Count(base::LogLevel::Error, "There is no update screen to confirm the download on"), 1);
     EXPECT_FALSE(road.Preloaded());
+}
+
+TEST_F(StartupStallTest, AStalledResourceDownloadEndsOnTheFailurePanelAndTheNextStartResumes) {
+    server.SetResource("Assets/Data/big.bin", std::string(256 * 1024, 'x'));
+    ASSERT_TRUE(server.Publish().ok);
+    server.Server().StallAfter("/Android/Assets/Data/big.bin", 1000);
+    {
+        Road road(server, device);
+        ASSERT_TRUE(road.Run());
+        GameEntry::Download()->SetIdleTimeout(0.3);
+        ASSERT_TRUE(road.Confirming());
+        road.Confirm();
+        ASSERT_TRUE(road.Run());
+        EXPECT_TRUE(road.Failed());
+        EXPECT_TRUE(updatetest::StepUntil(
+            road.h, [&] { return road.h.Logs().Count("UpdateResourcesCompleteCallback failure.") > 0; }));
+        EXPECT_GE(road.h.Logs().Count("[OnUpdateFailure] name = Assets/Data/big.bin"), 1);
+        EXPECT_GE(road.h.Logs().Count("no data for 300 ms"), 1);
+        EXPECT_FALSE(road.Preloaded());
+        EXPECT_FALSE(fs::exists(device / "Assets/Data/big.bin"));
+        EXPECT_EQ(updatetest::ReadFile(device / "Assets/Data/small.txt"), "small");
+    }
+    server.Server().CutAfter("/Android/Assets/Data/big.bin", -1);
+    Road again(server, device);
+    ASSERT_TRUE(again.Run());
+    ASSERT_TRUE(again.Confirming());
+    EXPECT_EQ(again.screen->PackageTotalLength(), 256 * 1024) << "only what is still missing";
+    again.Confirm();
+    ASSERT_TRUE(again.Run());
+    EXPECT_TRUE(again.Preloaded());
 }
 
 }  // namespace

@@ -96,6 +96,22 @@ public:
         return n;
     }
 
+    // Sends nothing more until the client goes away or the server stops.
+    void Hold() {
+        pollfd fds[2] = {{m_Socket.native_handle(), POLLIN, 0}, {m_StopFd, POLLIN, 0}};
+        char discard[512];
+        for (;;) {
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (fds[1].revents || (fds[0].revents & (POLLERR | POLLHUP))) return;
+            beast::error_code ec;
+            m_Socket.read_some(asio::buffer(discard), ec);
+            if (ec && ec != asio::error::would_block) return;
+        }
+    }
+
     void Close() {
         beast::error_code ec;
         m_Socket.shutdown(tcp::socket::shutdown_send, ec);
@@ -142,6 +158,7 @@ struct DevServer::Impl {
     struct Cut {
         int64_t bytes;
         int times;
+        bool stall;
     };
     std::map<std::string, Cut> cuts;
     std::vector<std::string> requests;
@@ -222,15 +239,18 @@ struct DevServer::Impl {
             return Close(socket);
         }
         int64_t cut = -1;
+        bool stall = false;
         {
             std::lock_guard lock(mutex);
             if (auto it = cuts.find(path); it != cuts.end() && !head) {
                 cut = it->second.bytes;
+                stall = it->second.stall;
                 if (it->second.times > 0 && --it->second.times == 0) cuts.erase(it);
             }
         }
         const uint64_t size = body.size();
         SendFile(socket, body, size, cut >= 0 ? static_cast<uint64_t>(cut) : size, head);
+        if (stall) socket.Hold();
         Close(socket);
     }
 
@@ -324,12 +344,16 @@ void DevServer::Stop() {
     }
 }
 
-void DevServer::CutAfter(const std::string& path, int64_t bytes, int times) {
+void DevServer::CutAfter(const std::string& path, int64_t bytes, int times) { SetCut(path, bytes, times, false); }
+
+void DevServer::StallAfter(const std::string& path, int64_t bytes, int times) { SetCut(path, bytes, times, true); }
+
+void DevServer::SetCut(const std::string& path, int64_t bytes, int times, bool stall) {
     std::lock_guard lock(m_Impl->mutex);
     if (bytes < 0 || times == 0)
         m_Impl->cuts.erase(path);
     else
-        m_Impl->cuts[path] = Impl::Cut{bytes, times};
+        m_Impl->cuts[path] = Impl::Cut{bytes, times, stall};
 }
 
 std::vector<std::string> DevServer::Requests() const {
