@@ -45,7 +45,7 @@ std::string FileUtils::CopyFile(const std::string& from, const std::string& fn) 
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const fs::path temp = fw::AtomicFile::TempPath(target);
     fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, target, ec);
+    if (!ec && !fw::AtomicFile::CommitTemp(target)) ec = std::make_error_code(std::errc::io_error);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);

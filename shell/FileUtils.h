@@ -18,7 +18,8 @@ public:
     static bool SaveBytesToFile(std::string_view bytes, const std::string& fn);
     // The bytes of a finished web read, saved as above.
     static bool SaveWWWToFile(const std::shared_ptr<eng::WebRead>& www, const std::string& fn);
-    // Copies in chunks through a temporary file; "" on success, else the reason.
+    // Copies through a temporary file flushed to disk before its rename; "" on success, else
+    // the reason.
     static std::string CopyFile(const std::string& from, const std::string& fn);
     // MD5 of the file read in chunks, 32 lowercase hex digits; "" when it can not be read.
     static std::string FileMD5(const std::string& fileName);

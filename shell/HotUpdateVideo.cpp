@@ -36,15 +36,16 @@ HotUpdateVideo* HotUpdateVideo::CheckUpdate(std::string serverPath, Callback cal
 void HotUpdateVideo::OnDestroy() { Unsubscribe(); }
 
 eng::Task HotUpdateVideo::Download() {
-    std::string text;
+    std::optional<std::string> text;
     std::string lastError;
     co_await VideoComponent::ReadList(serverPath + std::string(VideoComponent::VideoListName), &text, &lastError,
                                       nullptr);
-    if (text.empty()) {
-        Fail(lastError.empty() ? std::string("The video list is empty.") : lastError);
+    if (!text) {
+        Fail(lastError);
         co_return;
     }
-    std::optional<VideoVersionJson> list = fw::Json::ToObject<VideoVersionJson>(text);
+    // A list that was read but is empty does not parse either.
+    std::optional<VideoVersionJson> list = fw::Json::ToObject<VideoVersionJson>(*text);
     if (!list || !list->list) {
         Fail("Json文件解析失败");
         co_return;

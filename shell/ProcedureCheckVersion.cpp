@@ -22,6 +22,7 @@
 #include "platform/framework/events/WebRequestFailureEventArgs.h"
 #include "platform/framework/events/WebRequestSuccessEventArgs.h"
 #include "shell/CheckVersionComponent.h"
+#include "shell/BaseUtility.h"
 #include "shell/CheckVersionUpdateResConfirmEventArgs.h"
 #include "shell/GameEntry.h"
 #include "shell/VideoComponent.h"
@@ -125,6 +126,7 @@ void ProcedureCheckVersion::OnEnter(fw::Fsm&) {
     default:
         fw::Log::Error("Resource mode {0} is not supported by the version check; use Package or Updatable.",
                        static_cast<int>(resource->GetResourceMode()));
+        ShowFailure();
         break;
     }
 }
@@ -211,7 +213,9 @@ void ProcedureCheckVersion::ConfirmStep() {
     packageTotalLength = ResourceSize + LargeFileSize;
     CheckVersionComponent* screen = GameEntry::CheckVersion();
     if (!screen) {
-        fw::Log::Error("There is no update screen to confirm the download on.");
+        // Without the screen the player can neither confirm nor see a failure panel.
+        fw::Log::Error("There is no update screen to confirm the download on; the application quits.");
+        BaseUtility::Quit();
         return;
     }
     screen->UpdateResReady(packageTotalLength);
@@ -221,9 +225,14 @@ void ProcedureCheckVersion::ConfirmStep() {
 
 void ProcedureCheckVersion::OnConfirm() {
     if (IsNeedResourceDown) {
+        fw::ResourceModule* resource = GameEntry::Resource();
+        if (!resource) {
+            fw::Log::Error("There is no resource component to download the resources with.");
+            ShowFailure();
+            return;
+        }
         fw::EventModule::FireOnBus(this, fw::RecordPool::Acquire<CheckVersionUpdateResConfirmEventArgs>());
-        if (fw::ResourceModule* resource = GameEntry::Resource())
-            resource->UpdateResources(WhileEntered([this](bool result) { OnUpdateResourcesComplete(result); }));
+        resource->UpdateResources(WhileEntered([this](bool result) { OnUpdateResourcesComplete(result); }));
     } else if (IsNeedLargeFileDown) {
         StartVideoUpdate();
     } else {

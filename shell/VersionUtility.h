@@ -4,7 +4,7 @@
 
 namespace GameMain::Runtime {
 
-// The resource versions for scripts; blank in editor resource mode.
+// The resource manager's versions for scripts; blank and 0 in editor resource mode.
 class VersionUtility {
 public:
     static std::string GetApplicableGameVersion();

@@ -62,8 +62,9 @@ void VideoComponent::StartCheck(CompleteFunc completeFunc, ErrorFunc errorFunc, 
     m_CheckTask = StartTask(Check());
 }
 
-eng::Task VideoComponent::ReadList(std::string url, std::string* text, std::string* lastError, ErrorFunc onError) {
-    text->clear();
+eng::Task VideoComponent::ReadList(std::string url, std::optional<std::string>* text, std::string* lastError,
+                                   ErrorFunc onError) {
+    text->reset();
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
         std::shared_ptr<eng::WebRead> read = eng::WebRead::Get(url);
         co_await eng::WaitFor(read);
@@ -78,16 +79,16 @@ eng::Task VideoComponent::ReadList(std::string url, std::string* text, std::stri
 }
 
 eng::Task VideoComponent::Check() {
-    std::string text;
+    std::optional<std::string> text;
     std::string lastError;
     co_await ReadList(serverPath + std::string(VideoListName), &text, &lastError, m_ErrorFunc);
-    eng::EngineLog::Info("Video list: " + text);
-    if (text.empty()) {
+    eng::EngineLog::Info("Video list: " + text.value_or(""));
+    if (!text || text->empty()) {
         m_CheckTask = 0;
         if (m_CompleteFunc) m_CompleteFunc(false, 0);
         co_return;
     }
-    m_VideoVersion = fw::Json::ToObject<VideoVersionJson>(text);
+    m_VideoVersion = fw::Json::ToObject<VideoVersionJson>(*text);
     if (!m_VideoVersion || !m_VideoVersion->list) {
         ReportError("Json文件解析失败");
         m_VideoVersion = VideoVersionJson{std::vector<GameMain::Runtime::VideoVersion>{}};

@@ -44,7 +44,8 @@ public:
     static bool IsSafeVideoName(std::string_view name);
     // Reads the list at `url`, up to ReadAttempts times, reporting each failure; `text` is
     // empty when none succeeded, `lastError` the last failure's text.
-    static eng::Task ReadList(std::string url, std::string* text, std::string* lastError, ErrorFunc onError);
+    static eng::Task ReadList(std::string url, std::optional<std::string>* text, std::string* lastError,
+                              ErrorFunc onError);
     // Sizes go to the callbacks as int; larger sums stop at the int boundary.
     static int SaturatedSize(int64_t size);
 

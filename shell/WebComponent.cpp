@@ -111,7 +111,14 @@ void WebComponent::Send(const std::string& msg) {
 }
 
 void WebComponent::Close() {
-    if (webSocket) webSocket->Close(1000, "Close!");
+    if (!webSocket) return;
+    const int state = webSocket->State();
+    if (state == pnet::WebSocketClient::kConnecting || state == pnet::WebSocketClient::kUnknown) {
+        // Not open yet, so there is no closing handshake to start: stop it from ever opening.
+        Forget()->Abort();
+        return;
+    }
+    webSocket->Close(1000, "Close!");
 }
 
 std::string WebComponent::Md5(std::string_view str) { return base::Md5Hex(str); }

@@ -31,6 +31,8 @@ public:
     Handle OnConnectHandle;
     Handle OnClosedHandle;
     Handle OnErrorHandle;
+    // Optional packet observer; nothing calls it.
+    std::function<void(const std::vector<uint8_t>& bytes)> ReceivePkgHandle;
 
     // Empty until start-up stores them (and for good in editor resource mode).
     std::optional<BridgeInfo> bridgeInfo;
@@ -44,7 +46,8 @@ public:
     void Connect(const std::string& url);
     // One text frame; dropped unless the connection is open.
     void Send(const std::string& msg);
-    // Close code 1000, reason "Close!"; nothing without a connection.
+    // Close code 1000, reason "Close!"; a connection still opening is aborted and forgotten
+    // (no script hears of it again); nothing without a connection.
     void Close();
     bool IsConnected() const { return webSocket != nullptr; }
 

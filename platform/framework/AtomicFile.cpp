@@ -34,6 +34,18 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The temporary's bytes are on disk already; the rename and the folder entry follow them.
+bool RenameDurably(const std::filesystem::path& temp, const std::filesystem::path& path) {
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::Error("Can not replace file '{0}': {1}", path.string(), std::strerror(errno));
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
@@ -59,13 +71,22 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         std::filesystem::remove(temp, ec);
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("Can not replace file '{0}': {1}", path.string(), std::strerror(errno));
+    return RenameDurably(temp, path);
+}
+
+bool AtomicFile::CommitTemp(const std::filesystem::path& path) {
+    const std::filesystem::path temp = TempPath(path);
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    int err = errno;
+    if (fd >= 0) ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::Error("Can not write file '{0}': {1}", temp.string(), std::strerror(err));
+        std::error_code ec;
         std::filesystem::remove(temp, ec);
         return false;
     }
-    SyncFolder(path.parent_path());
-    return true;
+    return RenameDurably(temp, path);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

@@ -14,6 +14,9 @@ public:
     // nullopt when the file is missing or unreadable.
     static std::optional<std::string> Read(const std::filesystem::path& path);
     static std::filesystem::path TempPath(const std::filesystem::path& path);
+    // Flushes the finished temporary file of `path` (TempPath) to disk and renames it over
+    // `path`; false, logged and with the temporary removed, when either fails.
+    static bool CommitTemp(const std::filesystem::path& path);
 };
 
 }  // namespace fw

@@ -39,6 +39,10 @@ void DownloadModule::Awake() {
         Log::Warning("Download time-out {0} is not positive; 600 s is used.", m_Timeout);
         m_Timeout = 600.0;
     }
+    if (!(m_IdleTimeout > 0) || !std::isfinite(m_IdleTimeout)) {
+        Log::Warning("Download idle time-out {0} is not positive; 30 s is used.", m_IdleTimeout);
+        m_IdleTimeout = 30.0;
+    }
     AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
@@ -87,6 +91,7 @@ void DownloadModule::Start(Task task) {
 
     pnet::HttpClient::Options options;
     options.timeout = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(m_Timeout * 1000.0)));
+    options.idleTimeout = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(m_IdleTimeout * 1000.0)));
     options.maxResponseBytes = task.check.length >= 0 ? static_cast<uint64_t>(task.check.length) : (1ull << 40);
     task.http = pnet::HttpClient::Get(*url, options);
     if (!task.http) {

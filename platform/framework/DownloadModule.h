@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -21,6 +22,11 @@ namespace fw {
 // length before a success), then DownloadSuccessEventArgs or DownloadFailureEventArgs.
 class DownloadModule final : public ModuleComponent {
 public:
+    // Seconds without a byte after which a download fails; applies to downloads started later.
+    double IdleTimeout() const { return m_IdleTimeout; }
+    void SetIdleTimeout(double seconds) {
+        if (seconds > 0 && std::isfinite(seconds)) m_IdleTimeout = seconds;
+    }
     // What the finished file must be; -1 and "" check nothing.
     struct Check {
         int64_t length = -1;
@@ -69,8 +75,10 @@ private:
     void FireFailure(const Task& task, std::string error);
 
     int m_DownloadAgentCount = 4;
-    // Seconds for a whole download; the HTTP client has no idle time-out.
+    // Seconds for a whole download.
     double m_Timeout = 600.0;
+    // Seconds without a byte after which a download fails (a server that stalls).
+    double m_IdleTimeout = 30.0;
     int m_Serial = 0;
     std::deque<Task> m_Waiting;
     std::map<int, Task> m_Working;

@@ -146,10 +146,61 @@ bool Read(const Tree& j, T& out) {
     return reader.ok;
 }
 
+inline void Write(Tree& j, const std::string& v) { j = v; }
+inline void Write(Tree& j, bool v) { j = v; }
+
+template <typename T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+void Write(Tree& j, T v) {
+    j = v;
+}
+
+template <typename T>
+    requires std::is_enum_v<T>
+void Write(Tree& j, T v) {
+    j = static_cast<std::underlying_type_t<T>>(v);
+}
+
+template <typename T>
+void Write(Tree& j, const std::optional<T>& v);
+template <typename T>
+void Write(Tree& j, const std::vector<T>& v);
+template <Record T>
+void Write(Tree& j, const T& v);
+
+template <typename T>
+void Write(Tree& j, const std::optional<T>& v) {
+    if (v) Write(j, *v);
+    else j = nullptr;
+}
+
+template <typename T>
+void Write(Tree& j, const std::vector<T>& v) {
+    j = Tree::array();
+    for (const T& item : v) Write(j.emplace_back(), item);
+}
+
+struct FieldWriter {
+    Tree& object;
+
+    template <typename F>
+    void operator()(const char* name, F& field) {
+        Write(object[name], field);
+    }
+};
+
+template <Record T>
+void Write(Tree& j, const T& v) {
+    j = Tree::object();
+    FieldWriter writer{j};
+    // The member list is declared for filling; writing only reads through it.
+    const_cast<T&>(v).JsonFields(writer);
+}
+
 }  // namespace json_detail
 
-// Records from JSON text by member name. Never throws: malformed text, a top level that is
-// not an object or a member of the wrong kind all give nullopt.
+// Records from and to JSON text by member name. Never throws: malformed text, a top level
+// that is not an object or a member of the wrong kind all give nullopt.
 class Json {
 public:
     template <json_detail::Record T>
@@ -159,6 +210,14 @@ public:
         T value{};
         if (!json_detail::Read(*tree, value)) return std::nullopt;
         return value;
+    }
+
+    // The record's listed members as one JSON object, in their listed order.
+    template <json_detail::Record T>
+    static std::string ToJson(const T& value) {
+        json_detail::Tree tree;
+        json_detail::Write(tree, value);
+        return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
     // nullopt for malformed text.

@@ -35,7 +35,8 @@ void ModuleTypes::Register() {
     ComponentTypes::Register<DebuggerModule>("DebuggerModule");
     ComponentTypes::Register<DownloadModule>("DownloadModule")
         .Field("m_DownloadAgentCount", &DownloadModule::m_DownloadAgentCount)
-        .Field("m_Timeout", &DownloadModule::m_Timeout);
+        .Field("m_Timeout", &DownloadModule::m_Timeout)
+        .Field("m_IdleTimeout", &DownloadModule::m_IdleTimeout);
     ComponentTypes::Register<EntityModule>("EntityModule");
     ComponentTypes::Register<EventModule>("EventModule");
     ComponentTypes::Register<FsmModule>("FsmModule");

@@ -101,6 +101,11 @@ void LuaState::OpenLibs() {
     lua_pushcfunction(m_L, OpenStandardLibraries);
     CallResult r = PCall(0, 0);
     if (!r.ok) m_Log.Write(base::LogLevel::Error, "Opening the standard libraries failed: " + r.message);
+    // Scripts run on the interpreter: the machine code that this LuaJIT compiles for table
+    // traversals can, depending on the collector's timing, end a pairs loop early or never,
+    // which silently loses decoded fields. The interpreter traverses correctly. (Opening the
+    // "jit" library switches the compiler on, hence after it.)
+    luaJIT_setmode(m_L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     OpenCore();
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/base/MainThreadQueue.h"
+#include "platform/net/ContentDecoder.h"
 #include "platform/net/ILogger.h"
 #include "platform/net/TlsSetup.h"
 
@@ -45,6 +46,10 @@ auto Await(beast::error_code& ec) { return asio::redirect_error(asio::use_awaita
 bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+// What an address's transport is trusted with: https anywhere, then plain http to a loopback
+// host, then plain http elsewhere. A redirect may not go down this order.
+int Trust(const Url& u) { return u.Secure() ? 2 : u.IsLoopback() ? 1 : 0; }
 
 }  // namespace
 
@@ -75,6 +80,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     bool sslReady = false;
     tcp::resolver resolver{ioc};
     asio::steady_timer watchdog{ioc};
+    asio::steady_timer idle{ioc};
+    bool idleTimedOut = false;
     std::optional<asio::ssl::stream<tcp::socket>> stream;
     bool cancelled = false;
     bool timedOut = false;
@@ -97,10 +104,22 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         cancelled = true;
         resolver.cancel();
         watchdog.cancel();
+        idle.cancel();
         if (stream) {
             beast::error_code ignored;
             stream->next_layer().close(ignored);
         }
+    }
+
+    // (Re)starts the wait for the next byte.
+    void StillReceiving() {
+        if (options.idleTimeout.count() <= 0 || cancelled) return;
+        idle.expires_after(options.idleTimeout);
+        idle.async_wait([this](const beast::error_code& ec) {
+            if (ec) return;
+            idleTimedOut = true;
+            CancelAll();
+        });
     }
 
     asio::awaitable<void> Main() {
@@ -110,6 +129,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             timedOut = true;
             CancelAll();
         });
+        StillReceiving();
         Result result;
         try {
             result = co_await Fetch();
@@ -117,11 +137,17 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             result = Result{State::Error, 0, {}, e.what()};
         }
         watchdog.cancel();
+        idle.cancel();
         if (timedOut) {
             result = Result{State::TimedOut, result.status, {},
                             "timed out after " + std::to_string(options.timeout.count()) + " ms"};
+        } else if (idleTimedOut) {
+            result = Result{State::TimedOut, result.status, {},
+                            "no data for " + std::to_string(options.idleTimeout.count()) + " ms"};
         }
         if (toFile) Finish(result);
+        // A failed request reports no part of a body.
+        if (result.state != State::Finished) result.body.clear();
         if (result.state != State::Finished && !aborted) {
             LogWarning(kDivision, "GET " + url.ToLogString() + " failed: " + result.error);
         }
@@ -155,8 +181,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 failure.error = "too many redirects (more than " + std::to_string(options.maxRedirects) + ")";
             } else if (!next || (next->scheme != "http" && next->scheme != "https")) {
                 failure.error = "bad redirect location '" + *hop.location + "'";
-            } else if (current.Secure() && !next->Secure()) {
-                failure.error = "redirect from https to http refused";
+            } else if (Trust(*next) < Trust(current)) {
+                failure.error = current.Secure() ? "redirect from https to http refused"
+                                                 : "redirect from a loopback host to plain http elsewhere refused";
             } else {
                 current = std::move(*next);
                 continue;
@@ -190,6 +217,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             hop.result.error = "connect: " + ec.message();
             co_return;
         }
+        StillReceiving();
         // Small writes must not wait for the peer's delayed acknowledgement.
         stream->next_layer().set_option(tcp::no_delay(true), ec);
         if (u.Secure()) {
@@ -237,11 +265,20 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             hop.result.error = ReadError(ec);
             co_return;
         }
+        StillReceiving();
         const int status = static_cast<int>(parser.get().result_int());
         hop.result.status = status;
         const auto location = parser.get()[http::field::location];
         if (IsRedirect(status) && !location.empty()) {
             hop.location = std::string(location);
+            co_return;
+        }
+        std::string codingError;
+        const auto coding = parser.get()[http::field::content_encoding];
+        std::unique_ptr<ContentDecoder> decoder =
+            ContentDecoder::For(std::string_view(coding.data(), coding.size()), codingError);
+        if (!decoder) {
+            hop.result.error = codingError;
             co_return;
         }
         if (toFile) {
@@ -259,11 +296,15 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         const int64_t total = length ? static_cast<int64_t>(*length) : -1;
         std::vector<char> chunk(kChunkBytes);
         uint64_t received = 0;
+        std::string decoded;
+        uint64_t decodedTotal = 0;
         while (!parser.is_done()) {
             parser.get().body().data = chunk.data();
             parser.get().body().size = chunk.size();
-            co_await http::async_read(s, buffer, parser, Await(ec));
+            // One socket read at a time, so that every byte that arrives restarts the idle wait.
+            const size_t got = co_await http::async_read_some(s, buffer, parser, Await(ec));
             if (Stopped()) co_return;
+            if (got > 0) StillReceiving();
             if (ec == http::error::need_buffer) ec = {};
             if (ec) {
                 hop.result.error = ReadError(ec);
@@ -272,12 +313,31 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             const size_t n = chunk.size() - parser.get().body().size;
             if (n == 0) continue;
             received += n;
+            std::string_view bytes(chunk.data(), n);
+            if (!decoder->Identity()) {
+                decoded.clear();
+                if (!decoder->Feed(bytes, decoded, codingError)) {
+                    hop.result.error = codingError;
+                    co_return;
+                }
+                // The wire limit does not bound what a small coded body unpacks to.
+                decodedTotal += decoded.size();
+                if (decodedTotal > options.maxResponseBytes) {
+                    hop.result.error = ReadError(http::error::body_limit);
+                    co_return;
+                }
+                bytes = decoded;
+            }
             if (toFile) {
-                file.write(chunk.data(), static_cast<std::streamsize>(n));
+                file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
                 PostProgress(received, total);
             } else {
-                hop.result.body.append(chunk.data(), n);
+                hop.result.body.append(bytes);
             }
+        }
+        if (!decoder->Finish(codingError)) {
+            hop.result.error = codingError;
+            co_return;
         }
         hop.result.state = State::Finished;
     }

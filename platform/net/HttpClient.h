@@ -14,12 +14,15 @@
 namespace pnet {
 
 // One HTTP(S) GET on its own thread; the outcome comes back through base::MainThreadQueue.
-// Redirects are followed (never from https down to http). No keep-alive, proxies,
-// compression or cookies. Destroying the request aborts it.
+// Redirects are followed, never to a weaker transport: not from https down to http, nor from a
+// loopback host to plain http elsewhere. A gzip or deflate body is decoded; other content
+// codings fail. No keep-alive, proxies or cookies. Destroying the request aborts it.
 class HttpClient {
 public:
     struct Options {
         std::chrono::milliseconds timeout{30000};  // whole request, redirects included
+        // Longest wait for the next byte (connecting included); 0 waits as long as `timeout`.
+        std::chrono::milliseconds idleTimeout{0};
         int maxRedirects = 5;
         uint64_t maxResponseBytes = 64ull << 20;  // body limit, in memory or in the file
         TlsConfig tls = TlsConfig::Default();

@@ -45,6 +45,52 @@ std::optional<std::string> CleanTarget(std::string_view raw) {
     return out;
 }
 
+bool IsSchemeChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+           c == '.';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// RFC 3986 section 5.2.4.
+std::string RemoveDotSegments(std::string_view in) {
+    std::string out;
+    auto dropLastSegment = [&out] {
+        const size_t slash = out.rfind('/');
+        out.erase(slash == std::string::npos ? 0 : slash);
+    };
+    while (!in.empty()) {
+        if (in.starts_with("../")) {
+            in.remove_prefix(3);
+        } else if (in.starts_with("./")) {
+            in.remove_prefix(2);
+        } else if (in.starts_with("/./")) {
+            in.remove_prefix(2);
+        } else if (in == "/.") {
+            in = "/";
+        } else if (in.starts_with("/../")) {
+            in.remove_prefix(3);
+            dropLastSegment();
+        } else if (in == "/..") {
+            in = "/";
+            dropLastSegment();
+        } else if (in == "." || in == "..") {
+            in = {};
+        } else {
+            const size_t end = in.find('/', 1);
+            const size_t n = end == std::string_view::npos ? in.size() : end;
+            out.append(in.substr(0, n));
+            in.remove_prefix(n);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
@@ -133,6 +179,20 @@ std::string Url::Encode(std::string_view text) {
     return out;
 }
 
+std::string Url::Decode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string Url::Authority() const {
     std::string out = host.find(':') != std::string::npos ? "[" + host + "]" : host;
     if (port != DefaultPort(scheme)) out += ":" + std::to_string(port);
@@ -144,18 +204,56 @@ std::string Url::ToString() const { return scheme + "://" + Authority() + target
 std::string Url::ToLogString() const { return scheme + "://" + Authority() + target.substr(0, target.find('?')); }
 
 std::optional<Url> Url::Resolve(std::string_view reference) const {
-    if (reference.find("://") != std::string_view::npos) return Parse(reference);
-    if (reference.starts_with("//")) return Parse(scheme + ":" + std::string(reference));
-    std::string path;
-    if (reference.starts_with("/")) {
-        path = reference;
-    } else if (reference.starts_with("?")) {
-        path = target.substr(0, target.find('?')) + std::string(reference);
-    } else {
-        const std::string base = target.substr(0, target.find('?'));
-        path = base.substr(0, base.rfind('/') + 1) + std::string(reference);
+    // RFC 3986 section 5.2.2, over this address as the base; fragments are dropped.
+    reference = reference.substr(0, reference.find('#'));
+    size_t schemeEnd = 0;
+    while (schemeEnd < reference.size() && IsSchemeChar(reference[schemeEnd])) ++schemeEnd;
+    const bool hasScheme = schemeEnd > 0 && schemeEnd < reference.size() && reference[schemeEnd] == ':' &&
+                           ((reference[0] >= 'a' && reference[0] <= 'z') || (reference[0] >= 'A' && reference[0] <= 'Z'));
+    std::string_view rest = hasScheme ? reference.substr(schemeEnd + 1) : reference;
+    std::string targetScheme = hasScheme ? ToLower(reference.substr(0, schemeEnd)) : scheme;
+    std::optional<std::string_view> authority;
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        const size_t end = rest.find_first_of("/?");
+        authority = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     }
-    return Parse(scheme + "://" + Authority() + path);
+    const size_t q = rest.find('?');
+    std::string_view refPath = rest.substr(0, q);
+    std::optional<std::string_view> refQuery;
+    if (q != std::string_view::npos) refQuery = rest.substr(q);  // with its '?'
+
+    const size_t baseQ = target.find('?');
+    const std::string_view basePath = std::string_view(target).substr(0, baseQ);
+    const std::string_view baseQuery =
+        baseQ == std::string::npos ? std::string_view() : std::string_view(target).substr(baseQ);
+
+    std::string path;
+    std::string query;
+    if (hasScheme || authority) {
+        // An absolute address, or one on another host, has no authority of ours to fall back on.
+        if (!authority) return std::nullopt;
+        path = RemoveDotSegments(refPath);
+        query = refQuery.value_or(std::string_view());
+    } else {
+        if (refPath.empty()) {
+            path = basePath;
+            query = refQuery.value_or(baseQuery);
+        } else {
+            if (refPath.front() == '/') {
+                path = RemoveDotSegments(refPath);
+            } else {
+                std::string merged(basePath.substr(0, basePath.rfind('/') + 1));
+                if (merged.empty()) merged = "/";
+                merged += refPath;
+                path = RemoveDotSegments(merged);
+            }
+            query = refQuery.value_or(std::string_view());
+        }
+    }
+    const std::string host = authority ? std::string(*authority) : Authority();
+    return Parse(targetScheme + "://" + host + path + query);
 }
 
 void Url::AppendQuery(std::string_view name, std::string_view value) {

@@ -20,6 +20,8 @@ struct Url {
     static bool IsLoopbackHost(std::string_view host);
     // RFC 3986: everything but ALPHA, DIGIT, '-', '.', '_' and '~' becomes %XX.
     static std::string Encode(std::string_view text);
+    // Reverses Encode: every %XX becomes its byte; a '%' not followed by two hex digits stays.
+    static std::string Decode(std::string_view text);
 
     bool Secure() const { return scheme == "https" || scheme == "wss"; }
     bool IsLoopback() const { return IsLoopbackHost(host); }
@@ -28,7 +30,8 @@ struct Url {
     std::string ToString() const;
     // The address without its query, fit for logs (queries may carry tokens).
     std::string ToLogString() const;
-    // A redirect's Location, absolute or relative to this address.
+    // A redirect's Location, absolute or relative to this address, resolved as RFC 3986
+    // section 5.2 does (dot segments removed); nullopt when the result is not a valid address.
     std::optional<Url> Resolve(std::string_view reference) const;
     // Appends "name=value" to the query with '?' or '&'.
     void AppendQuery(std::string_view name, std::string_view value);

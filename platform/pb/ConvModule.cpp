@@ -10,9 +10,9 @@ namespace pb {
 
 namespace {
 
-uint64_t CheckInteger(lua_State* L, int idx) {
+uint64_t CheckInteger(lua_State* L, int idx, IntegerRange range = IntegerRange::Bits) {
     uint64_t bits = 0;
-    if (!IntegerValue::Read(L, idx, bits)) luaL_typerror(L, idx, "integer");
+    if (!IntegerValue::Read(L, idx, bits, range)) luaL_typerror(L, idx, "integer");
     return bits;
 }
 
@@ -42,7 +42,7 @@ int DecodeSInt32(lua_State* L) {
     return 1;
 }
 int EncodeSInt64(lua_State* L) {
-    PushInt64(L, ZigZagEncode64(static_cast<int64_t>(CheckInteger(L, 1))), false);
+    PushInt64(L, ZigZagEncode64(static_cast<int64_t>(CheckInteger(L, 1, IntegerRange::Signed64))), false);
     return 1;
 }
 int DecodeSInt64(lua_State* L) {

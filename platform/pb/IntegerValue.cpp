@@ -9,7 +9,7 @@ namespace pb {
 
 namespace {
 
-bool ParseText(const char* s, size_t len, uint64_t& bits) {
+bool ParseText(const char* s, size_t len, uint64_t& bits, IntegerRange range) {
     size_t i = 0;
     bool negative = false;
     if (i < len && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
@@ -28,13 +28,15 @@ bool ParseText(const char* s, size_t len, uint64_t& bits) {
         if (v > (UINT64_MAX - d) / base) return false;
         v = v * base + d;
     }
+    if (!hex && range == IntegerRange::Signed64 && v > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX})) return false;
+    if (!hex && range == IntegerRange::Unsigned64 && negative && v != 0) return false;
     bits = negative ? ~v + 1 : v;
     return true;
 }
 
 }  // namespace
 
-bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits) {
+bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits, IntegerRange range) {
     int kind = lua_type(L, idx);
     if (kind == LUA_TNUMBER) {
         double d = std::trunc(lua_tonumber(L, idx));
@@ -42,9 +44,11 @@ bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits) {
             bits = static_cast<uint64_t>(static_cast<int64_t>(d));
             return true;
         }
-        // 2^64 itself is what the largest unsigned values become as numbers; it stays writable.
+        // 2^64 itself is what the largest unsigned values become as numbers, and 2^63 what the
+        // largest signed ones become; both stay writable as those largest values.
         if (d >= 0 && d <= 18446744073709551616.0) {
-            bits = d < 18446744073709551616.0 ? static_cast<uint64_t>(d) : UINT64_MAX;
+            if (range == IntegerRange::Signed64) bits = INT64_MAX;
+            else bits = d < 18446744073709551616.0 ? static_cast<uint64_t>(d) : UINT64_MAX;
             return true;
         }
         return false;
@@ -52,7 +56,7 @@ bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits) {
     if (kind == LUA_TSTRING) {
         size_t len = 0;
         const char* s = lua_tolstring(L, idx, &len);
-        return ParseText(s, len, bits);
+        return ParseText(s, len, bits, range);
     }
     return false;
 }

@@ -160,7 +160,12 @@ bool MessageEncoder::ToScalar(const Field& f, int idx, Scalar& out) {
             [[fallthrough]];
         default: {
             uint64_t bits = 0;
-            if (!IntegerValue::Read(m_L, idx, bits)) return Fail(f, idx, "integer");
+            IntegerRange range = IntegerRange::Bits;
+            if (f.type == FieldType::Int64 || f.type == FieldType::SInt64 || f.type == FieldType::SFixed64)
+                range = IntegerRange::Signed64;
+            else if (f.type == FieldType::UInt64 || f.type == FieldType::Fixed64)
+                range = IntegerRange::Unsigned64;
+            if (!IntegerValue::Read(m_L, idx, bits, range)) return Fail(f, idx, "integer");
             switch (f.type) {
                 case FieldType::Int32:
                 case FieldType::Enum: out.bits = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(bits))); break;

@@ -9,9 +9,9 @@ namespace pb {
 
 namespace {
 
-uint64_t CheckInteger(lua_State* L, int idx) {
+uint64_t CheckInteger(lua_State* L, int idx, IntegerRange range = IntegerRange::Bits) {
     uint64_t bits = 0;
-    if (!IntegerValue::Read(L, idx, bits)) {
+    if (!IntegerValue::Read(L, idx, bits, range)) {
         luaL_argerror(L, idx, lua_pushfstring(L, "integer expected, got %s", luaL_typename(L, idx)));
     }
     return bits;
@@ -40,9 +40,9 @@ void PackFormat::Pack(lua_State* L, std::string& out, const char* fmt, int arg) 
             case 'd':
             case 'x':
             case 'y': w.Fixed32(static_cast<uint32_t>(CheckInteger(L, arg++))); break;
-            case 'q':
-            case 'X':
-            case 'Y': w.Fixed64(CheckInteger(L, arg++)); break;
+            case 'q': w.Fixed64(CheckInteger(L, arg++)); break;
+            case 'X': w.Fixed64(CheckInteger(L, arg++, IntegerRange::Unsigned64)); break;
+            case 'Y': w.Fixed64(CheckInteger(L, arg++, IntegerRange::Signed64)); break;
             case 's':
                 s = luaL_checklstring(L, arg++, &len);
                 w.Bytes(s, len);
@@ -62,9 +62,11 @@ void PackFormat::Pack(lua_State* L, std::string& out, const char* fmt, int arg) 
                 break;
             case 'j': w.Varint(ZigZagEncode32(static_cast<int32_t>(CheckInteger(L, arg++)))); break;
             case 'u': w.Varint(static_cast<uint32_t>(CheckInteger(L, arg++))); break;
-            case 'I':
-            case 'U': w.Varint(CheckInteger(L, arg++)); break;
-            case 'J': w.Varint(ZigZagEncode64(static_cast<int64_t>(CheckInteger(L, arg++)))); break;
+            case 'I': w.Varint(CheckInteger(L, arg++, IntegerRange::Signed64)); break;
+            case 'U': w.Varint(CheckInteger(L, arg++, IntegerRange::Unsigned64)); break;
+            case 'J':
+                w.Varint(ZigZagEncode64(static_cast<int64_t>(CheckInteger(L, arg++, IntegerRange::Signed64))));
+                break;
             default: luaL_error(L, "invalid format letter '%c'", c);
         }
     }

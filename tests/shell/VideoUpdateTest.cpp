@@ -177,6 +177,17 @@ TEST_F(VideoUpdateTest, AFailedDownloadIsReportedOnceAndTheUpdaterGoesAway) {
     EXPECT_EQ(eng::GameObject::Find("HotUpdateVideo"), nullptr);
 }
 
+TEST_F(VideoUpdateTest, ADownloadWhoseListIsReadButEmptyReportsTheParseFailure) {
+    server.SetVideo("A.mp4", std::string(1000, 'a'));
+    Publish();
+    Check();
+    WriteFile(ServedList(), "");
+    std::vector<std::string> errors;
+    video->CheckUpdate(nullptr, [&](const std::string& e) { errors.push_back(e); }, nullptr);
+    ASSERT_TRUE(updatetest::StepUntil(h, [&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{"Json文件解析失败"});
+}
+
 TEST_F(VideoUpdateTest, GetVideoPathPicksTheFolderByModeReviewAndWorkingCopy) {
     auto* resource = fw::Modules::Get<fw::ResourceModule>();
     const std::string streaming = eng::App::StreamingPath();

@@ -6,6 +6,7 @@
 #include "platform/engine/templates/Templates.h"
 #include "shell/WebComponent.h"
 #include "shell/WebExtension.h"
+#include "shell/WebUtility.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScriptHarness.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using GameMain::Runtime::WebComponent;
 using GameMain::Runtime::WebExtension;
+using GameMain::Runtime::WebUtility;
 using gmtest::LoopbackServer;
 
 TEST(WebMd5Test, DigestOfTheUtf8Bytes) {
@@ -23,6 +25,21 @@ TEST(WebMd5Test, DigestOfTheUtf8Bytes) {
         {"中文", "a7bac2239fcdcb3a067903d8077c4a07"},
     };
     for (auto [text, digest] : cases) EXPECT_EQ(WebExtension::Md5(text), digest) << text;
+}
+
+TEST(WebUtilityTest, EscapesForUriDataAndBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b&c=d/e?f#g", "a%20b%26c%3Dd%2Fe%3Ff%23g"},
+        {"+%", "%2B%25"},
+        {"中", "%E4%B8%AD"},
+    };
+    for (auto [text, escaped] : cases) {
+        EXPECT_EQ(WebUtility::EscapeString(text), escaped) << text;
+        EXPECT_EQ(WebUtility::UnescapeString(escaped), text) << escaped;
+    }
+    EXPECT_EQ(WebUtility::UnescapeString("100%+%e4%b8%ad%4"), "100%+中%4");
 }
 
 // A web component beside a running script state whose table "Web" records every call in
@@ -99,6 +116,26 @@ TEST_F(WebBridgeTest, TextRoundTripAndCloseWithReconnectFromTheScript) {
     ASSERT_TRUE(WaitForEvents("init open text:hello closed open closed"));
     EXPECT_FALSE(web->IsConnected());
     web->Close();  // no connection: nothing happens
+}
+
+TEST_F(WebBridgeTest, CloseOrLeaveWhileOpeningAbortsTheConnection) {
+    h.Run(kWebTable);
+    web->OnEnter();
+    std::string observed;
+    web->OnConnectHandle = [&](WebComponent*, const std::string&) { observed += "C"; };
+    for (bool leave : {false, true}) {
+        web->Connect(url);
+        ASSERT_TRUE(web->IsConnected());
+        if (leave) web->OnLeave();
+        else web->Close();
+        EXPECT_FALSE(web->IsConnected()) << leave;
+    }
+    // A new connection opens; the aborted ones never report.
+    web->Connect(url);
+    ASSERT_TRUE(WaitForEvents("init open"));
+    web->Send("hello");
+    ASSERT_TRUE(WaitForEvents("init open text:hello"));
+    EXPECT_EQ(observed, "C");
 }
 
 TEST_F(WebBridgeTest, ErrorsForgetTheConnectionAndScriptFailuresStayInside) {

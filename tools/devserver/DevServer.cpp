@@ -1,5 +1,8 @@
 #include "tools/devserver/DevServer.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <utility>
 
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -8,6 +11,7 @@
 #include <boost/beast/http.hpp>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <list>
 #include <optional>
@@ -53,6 +57,89 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
         text.replace(at, from.size(), to);
 }
 
+// A connection's socket as its serving thread alone uses it. Every read and write waits for
+// the socket or for the server's stop signal (the read end of a pipe that Stop writes to), so
+// stopping never touches a socket from another thread.
+class Connection {
+public:
+    Connection(tcp::socket& socket, int stopFd) : m_Socket(socket), m_StopFd(stopFd) {
+        beast::error_code ec;
+        m_Socket.non_blocking(true, ec);
+    }
+
+    template <typename Buffers>
+    size_t read_some(const Buffers& buffers, beast::error_code& ec) {
+        for (;;) {
+            size_t n = m_Socket.read_some(buffers, ec);
+            if (ec != asio::error::would_block || !Wait(POLLIN, ec)) return n;
+        }
+    }
+    template <typename Buffers>
+    size_t read_some(const Buffers& buffers) {
+        beast::error_code ec;
+        size_t n = read_some(buffers, ec);
+        if (ec) throw beast::system_error(ec);
+        return n;
+    }
+    template <typename Buffers>
+    size_t write_some(const Buffers& buffers, beast::error_code& ec) {
+        for (;;) {
+            size_t n = m_Socket.write_some(buffers, ec);
+            if (ec != asio::error::would_block || !Wait(POLLOUT, ec)) return n;
+        }
+    }
+    template <typename Buffers>
+    size_t write_some(const Buffers& buffers) {
+        beast::error_code ec;
+        size_t n = write_some(buffers, ec);
+        if (ec) throw beast::system_error(ec);
+        return n;
+    }
+
+    // Sends nothing more until the client goes away or the server stops.
+    void Hold() {
+        pollfd fds[2] = {{m_Socket.native_handle(), POLLIN, 0}, {m_StopFd, POLLIN, 0}};
+        char discard[512];
+        for (;;) {
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (fds[1].revents || (fds[0].revents & (POLLERR | POLLHUP))) return;
+            beast::error_code ec;
+            m_Socket.read_some(asio::buffer(discard), ec);
+            if (ec && ec != asio::error::would_block) return;
+        }
+    }
+
+    void Close() {
+        beast::error_code ec;
+        m_Socket.shutdown(tcp::socket::shutdown_send, ec);
+        m_Socket.close(ec);
+    }
+
+private:
+    // False, with `ec` set, once the server stops.
+    bool Wait(short events, beast::error_code& ec) {
+        pollfd fds[2] = {{m_Socket.native_handle(), events, 0}, {m_StopFd, POLLIN, 0}};
+        while (::poll(fds, 2, -1) < 0) {
+            if (errno != EINTR) {
+                ec = beast::error_code(errno, boost::system::system_category());
+                return false;
+            }
+        }
+        if (fds[1].revents) {
+            ec = asio::error::operation_aborted;
+            return false;
+        }
+        ec = {};
+        return true;
+    }
+
+    tcp::socket& m_Socket;
+    int m_StopFd;
+};
+
 }  // namespace
 
 struct DevServer::Impl {
@@ -62,14 +149,16 @@ struct DevServer::Impl {
     std::thread acceptThread;
     mutable std::mutex mutex;
     struct Worker {
-        std::shared_ptr<tcp::socket> socket;
         std::shared_ptr<std::atomic<bool>> done;
         std::thread thread;
     };
+    // Stop writes to stopPipe[1]; every connection waits on stopPipe[0] too.
+    int stopPipe[2] = {-1, -1};
     std::list<Worker> workers;
     struct Cut {
         int64_t bytes;
         int times;
+        bool stall;
     };
     std::map<std::string, Cut> cuts;
     std::vector<std::string> requests;
@@ -94,14 +183,15 @@ struct DevServer::Impl {
             }
             if (ec) continue;
             auto done = std::make_shared<std::atomic<bool>>(false);
-            workers.push_back(Worker{socket, done, std::thread([this, socket, done] {
-                                         Serve(*socket);
+            workers.push_back(Worker{done, std::thread([this, socket, done] {
+                                         Connection connection(*socket, stopPipe[0]);
+                                         Serve(connection);
                                          *done = true;
                                      })});
         }
     }
 
-    void Text(tcp::socket& socket, http::status status, std::string body, const char* type, bool head,
+    void Text(Connection& socket, http::status status, std::string body, const char* type, bool head,
               beast::error_code& ec) {
         http::response<http::string_body> response{status, 11};
         response.set(http::field::content_type, type);
@@ -113,7 +203,7 @@ struct DevServer::Impl {
         http::write(socket, response, ec);
     }
 
-    void Serve(tcp::socket& socket) {
+    void Serve(Connection& socket) {
         beast::error_code ec;
         beast::flat_buffer buffer;
         http::request<http::empty_body> request;
@@ -149,21 +239,24 @@ struct DevServer::Impl {
             return Close(socket);
         }
         int64_t cut = -1;
+        bool stall = false;
         {
             std::lock_guard lock(mutex);
             if (auto it = cuts.find(path); it != cuts.end() && !head) {
                 cut = it->second.bytes;
+                stall = it->second.stall;
                 if (it->second.times > 0 && --it->second.times == 0) cuts.erase(it);
             }
         }
         const uint64_t size = body.size();
         SendFile(socket, body, size, cut >= 0 ? static_cast<uint64_t>(cut) : size, head);
+        if (stall) socket.Hold();
         Close(socket);
     }
 
     // The headers of the whole file, then its first `sent` bytes (all of them unless a fault
     // cuts it short), in large pieces.
-    void SendFile(tcp::socket& socket, http::file_body::value_type& body, uint64_t size, uint64_t sent, bool head) {
+    void SendFile(Connection& socket, http::file_body::value_type& body, uint64_t size, uint64_t sent, bool head) {
         beast::error_code ec;
         std::string header = "HTTP/1.1 200 OK\r\nServer: gm-devserver\r\nConnection: close\r\nContent-Length: " +
                              std::to_string(size) + "\r\nContent-Type: application/octet-stream\r\n\r\n";
@@ -179,11 +272,7 @@ struct DevServer::Impl {
         }
     }
 
-    void Close(tcp::socket& socket) {
-        beast::error_code ec;
-        socket.shutdown(tcp::socket::shutdown_send, ec);
-        socket.close(ec);
-    }
+    void Close(Connection& socket) { socket.Close(); }
 };
 
 DevServer::DevServer(Options options) : m_Impl(std::make_shared<Impl>()) { m_Impl->options = std::move(options); }
@@ -206,6 +295,10 @@ bool DevServer::Start(std::string& error) {
         error = "can not listen on 127.0.0.1:" + std::to_string(impl.options.port) + ": " + ec.message();
         return false;
     }
+    if (::pipe(impl.stopPipe) != 0) {
+        error = "can not make the stop signal of the server";
+        return false;
+    }
     m_Port = acceptor.local_endpoint().port();
     impl.bridge = impl.options.bridgeText.empty()
                       ? std::string(R"({"GameServerList": "{origin}/serverlist.json", "AppStoreCheckServerList": )"
@@ -224,10 +317,10 @@ void DevServer::Stop() {
     {
         std::lock_guard lock(impl.mutex);
         impl.stopping = true;
-        for (auto& worker : impl.workers) {
-            beast::error_code ec;
-            worker.socket->shutdown(tcp::socket::shutdown_both, ec);
-        }
+    }
+    // Each serving thread sees the signal and closes its own socket.
+    const char signal = 1;
+    while (::write(impl.stopPipe[1], &signal, 1) < 0 && errno == EINTR) {
     }
     // Wakes the blocking accept.
     {
@@ -245,14 +338,22 @@ void DevServer::Stop() {
     beast::error_code ec;
     impl.acceptor->close(ec);
     impl.acceptor.reset();
+    for (int& fd : impl.stopPipe) {
+        ::close(fd);
+        fd = -1;
+    }
 }
 
-void DevServer::CutAfter(const std::string& path, int64_t bytes, int times) {
+void DevServer::CutAfter(const std::string& path, int64_t bytes, int times) { SetCut(path, bytes, times, false); }
+
+void DevServer::StallAfter(const std::string& path, int64_t bytes, int times) { SetCut(path, bytes, times, true); }
+
+void DevServer::SetCut(const std::string& path, int64_t bytes, int times, bool stall) {
     std::lock_guard lock(m_Impl->mutex);
     if (bytes < 0 || times == 0)
         m_Impl->cuts.erase(path);
     else
-        m_Impl->cuts[path] = Impl::Cut{bytes, times};
+        m_Impl->cuts[path] = Impl::Cut{bytes, times, stall};
 }
 
 std::vector<std::string> DevServer::Requests() const {

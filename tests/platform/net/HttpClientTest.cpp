@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "platform/net/HttpClient.h"
 #include "tests/platform/net/NetTestSupport.h"
 #include "tests/support/LoopbackServer.h"
@@ -369,3 +371,117 @@ TEST_F(HttpsClientTest, UnreadableCaFileIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// `body` in the gzip (windowBits 31), zlib (15) or raw deflate (-15) format.
+std::string Compressed(const std::string& body, int windowBits) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, body.size()) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    z.avail_in = static_cast<uInt>(body.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+LoopbackServer::Response Coded(std::string coding, std::string body) {
+    LoopbackServer::Response r;
+    r.body = std::move(body);
+    r.headers = {{"Content-Encoding", std::move(coding)}};
+    return r;
+}
+
+}  // namespace
+
+TEST_F(HttpClientTest, EveryRedirectHopKeepsTheTransportRule) {
+    server.Route("/rel/dir/page", Redirect(302, "../target"));
+    server.Route("/rel/target", Body(200, "resolved"));
+    server.Route("/local", Redirect(302, "http://localhost:" + std::to_string(server.Port()) + "/rel/target"));
+    server.Route("/remote", Redirect(302, "http://remote.example/x"));
+    server.Route("/remote-https", Redirect(302, "https://127.0.0.1:1/x"));
+    server.Route("/ftp", Redirect(302, "ftp://remote.example/x"));
+    const struct {
+        const char* path;
+        const char* body;
+        const char* error;
+        std::vector<std::string> targets;
+    } cases[] = {
+        {"/rel/dir/page", "resolved", "", {"/rel/dir/page", "/rel/target"}},
+        {"/local", "resolved", "", {"/local", "/rel/target"}},
+        {"/remote", "", "redirect from a loopback host to plain http elsewhere refused", {"/remote"}},
+        {"/remote-https", "", "connect: Connection refused", {"/remote-https"}},
+        {"/ftp", "", "bad redirect location 'ftp://remote.example/x'", {"/ftp"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto result = Fetch(server.HttpUrl(c.path));
+        EXPECT_EQ(result.body, c.body);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.state, *c.error ? State::Error : State::Finished);
+        std::vector<std::string> targets = server.Targets();
+        EXPECT_EQ(std::vector<std::string>(targets.begin() + static_cast<long>(seen), targets.end()), c.targets);
+        seen = targets.size();
+    }
+}
+
+TEST_F(HttpClientTest, DecodesGzipAndDeflateBodiesAndRefusesOtherCodings) {
+    const std::string body = Pattern(200000);
+    std::string truncated = Compressed(body, 31);
+    truncated.resize(truncated.size() / 2);
+    server.Route("/gzip", Coded("gzip", Compressed(body, 31)));
+    server.Route("/zlib", Coded("Deflate", Compressed(body, 15)));
+    server.Route("/raw", Coded("deflate", Compressed(body, -15)));
+    server.Route("/identity", Coded("identity", body));
+    server.Route("/br", Coded("br", "whatever"));
+    server.Route("/two", Coded("gzip, br", "whatever"));
+    server.Route("/corrupt", Coded("gzip", "not gzip at all"));
+    server.Route("/truncated", Coded("gzip", truncated));
+    const std::pair<const char*, const char*> cases[] = {
+        {"/gzip", ""},
+        {"/zlib", ""},
+        {"/raw", ""},
+        {"/identity", ""},
+        {"/br", "unsupported content coding 'br'"},
+        {"/two", "more than one content coding"},
+        {"/corrupt", "corrupt gzip body"},
+        {"/truncated", "truncated gzip body"},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        const auto result = Fetch(server.HttpUrl(path));
+        EXPECT_EQ(result.error, error);
+        EXPECT_EQ(result.state, *error ? State::Error : State::Finished);
+        if (!*error) {
+            EXPECT_TRUE(result.body == body) << result.body.size() << " bytes";
+        }
+    }
+    // Streamed to a file, the decoded bytes land there; a body decoding past the limit fails.
+    const std::string path = (std::filesystem::temp_directory_path() / "gm-http-coded.bin").string();
+    std::optional<HttpClient::Result> result;
+    auto request = Request(server.HttpUrl("/gzip"));
+    ASSERT_TRUE(request->SendToFile(path, nullptr, [&](const HttpClient::Result& r) { result = r; }));
+    ASSERT_TRUE(nettest::PumpUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result->state, State::Finished);
+    EXPECT_TRUE(ReadFile(path) == body);
+    std::filesystem::remove(path);
+    HttpClient::Options small;
+    small.maxResponseBytes = 100000;
+    EXPECT_EQ(Fetch(server.HttpUrl("/gzip"), small).error, "response larger than 100000 bytes");
+}
+
+TEST_F(HttpClientTest, AServerThatStallsEndsTheRequestAfterTheIdleTimeOut) {
+    LoopbackServer::Response stall = Body(200, "late");
+    stall.delayMs = 600000;
+    server.Route("/stall", stall);
+    HttpClient::Options options;
+    options.idleTimeout = std::chrono::milliseconds(200);
+    const auto result = Fetch(server.HttpUrl("/stall"), options);
+    EXPECT_EQ(result.state, State::TimedOut);
+    EXPECT_EQ(result.error, "no data for 200 ms");
+}

@@ -113,3 +113,43 @@ TEST(UrlTest, ResolvesRedirectLocations) {
     }
     EXPECT_FALSE(base.Resolve("ftp://other/").has_value());
 }
+
+TEST(UrlTest, ResolvesReferencesWithDotSegmentsAsRfc3986Does) {
+    // The normal and abnormal examples of RFC 3986 section 5.4 (fragments dropped), and
+    // the redirect of a server of our own.
+    const Url base = *Url::Parse("http://a/b/c/d;p?q");
+    const std::pair<const char*, const char*> cases[] = {
+        {"g", "http://a/b/c/g"},          {"./g", "http://a/b/c/g"},
+        {"g/", "http://a/b/c/g/"},        {"/g", "http://a/g"},
+        {"//g", "http://g/"},             {"?y", "http://a/b/c/d;p?y"},
+        {"g?y", "http://a/b/c/g?y"},      {"#s", "http://a/b/c/d;p?q"},
+        {"g#s", "http://a/b/c/g"},        {";x", "http://a/b/c/;x"},
+        {"", "http://a/b/c/d;p?q"},       {".", "http://a/b/c/"},
+        {"./", "http://a/b/c/"},          {"..", "http://a/b/"},
+        {"../", "http://a/b/"},           {"../g", "http://a/b/g"},
+        {"../..", "http://a/"},           {"../../", "http://a/"},
+        {"../../g", "http://a/g"},        {"../../../g", "http://a/g"},
+        {"../../../../g", "http://a/g"},  {"/./g", "http://a/g"},
+        {"/../g", "http://a/g"},          {"g.", "http://a/b/c/g."},
+        {".g", "http://a/b/c/.g"},        {"g..", "http://a/b/c/g.."},
+        {"..g", "http://a/b/c/..g"},      {"./../g", "http://a/b/g"},
+        {"./g/.", "http://a/b/c/g/"},     {"g/./h", "http://a/b/c/g/h"},
+        {"g/../h", "http://a/b/c/h"},     {"g;x=1/./y", "http://a/b/c/g;x=1/y"},
+        {"g;x=1/../y", "http://a/b/c/y"}, {"g?y/./x", "http://a/b/c/g?y/./x"},
+        {"http://x/p/../q", "http://x/q"}, {"HTTP://X/", "http://x/"},
+    };
+    for (const auto& [reference, expected] : cases) {
+        auto resolved = base.Resolve(reference);
+        ASSERT_TRUE(resolved.has_value()) << reference;
+        EXPECT_EQ(resolved->ToString(), expected) << reference;
+    }
+    EXPECT_EQ(Url::Parse("http://s/rel/dir/page")->Resolve("../target")->target, "/rel/target");
+    EXPECT_FALSE(base.Resolve("g:h").has_value()) << "a scheme the client does not speak";
+    EXPECT_FALSE(base.Resolve("http:g").has_value()) << "an absolute address without a host";
+}
+
+TEST(UrlTest, DecodeReversesEncode) {
+    const std::string text = "a b/ü?&=%~";
+    EXPECT_EQ(Url::Decode(Url::Encode(text)), text);
+    EXPECT_EQ(Url::Decode("%41%2f%zz%4"), "A/%zz%4");
+}

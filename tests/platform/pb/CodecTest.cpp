@@ -134,6 +134,38 @@ TEST_F(PbCodecTest, Int64OptionGivesNumbersDecimalOrHexText) {
               "");
 }
 
+TEST_F(PbCodecTest, SixtyFourBitValuesStayInTheirKindsRange) {
+    EXPECT_EQ(Run(R"lua(
+      pb.option("int64_as_string")
+      local function back(field, value)
+        local ok, data = pcall(pb.encode, "t3.All", { [field] = value })
+        if not ok then return "refused" end
+        return pb.decode("t3.All", data)[field]
+      end
+      local max, min = "9223372036854775807", "-9223372036854775808"
+      local cases = {
+        { "f_int64", 2 ^ 63, max }, { "f_sint64", 2 ^ 63, max }, { "f_sfixed64", 2 ^ 63, max },
+        { "f_int64", 2 ^ 64, max }, { "f_int64", -2 ^ 63, min }, { "f_int64", 2 ^ 65, "refused" },
+        { "f_uint64", 2 ^ 64, "18446744073709551615" }, { "f_fixed64", 2 ^ 63, "9223372036854775808" },
+        { "f_int64", max, max }, { "f_int64", min, min }, { "f_sint64", min, min },
+        { "f_int64", "9223372036854775808", "refused" }, { "f_sfixed64", "-9223372036854775809", "refused" },
+        { "f_sint64", "99999999999999999999", "refused" }, { "f_uint64", "18446744073709551616", "refused" },
+        { "f_fixed64", "-1", "refused" }, { "f_uint64", "-0", "0" }, { "f_int64", "#ffffffffffffffff", "-1" },
+      }
+      for _, c in ipairs(cases) do
+        local got = back(c[1], c[2])
+        assert(got == c[3], c[1] .. " " .. tostring(c[2]) .. ": " .. tostring(got))
+      end
+      pb.option("int64_as_number")
+      local t = pb.decode("t3.All", pb.encode("t3.All", { f_int64 = max }))
+      assert(t.f_int64 == 2 ^ 63)
+      pb.option("int64_as_string")
+      assert(pb.decode("t3.All", pb.encode("t3.All", t)).f_int64 == max, "a decoded maximum is written back")
+      assert(pb.unpack(pb.pack("I", 2 ^ 63), "I") == max and not pcall(pb.pack, "I", "9223372036854775808"))
+    )lua"),
+              "");
+}
+
 TEST_F(PbCodecTest, OneofKeepsTheLastMemberSet) {
     EXPECT_EQ(Run(R"lua(
       local text = pb.encode("t3.All", { c_text = "t" })
