@@ -10,5 +10,7 @@ namespace GameMain::Runtime {
 void BindEngineObjects(luab::Registrar& r);
 // Module "Engine.UI": the UI state scripts read and write.
 void BindEngineUi(luab::Registrar& r);
+// Module "Engine.Events": the event records, the controls' events and the event trigger.
+void BindEngineEvents(luab::Registrar& r);
 
 }  // namespace GameMain::Runtime
