@@ -463,21 +463,9 @@ void LuaState::PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, 
         lua_pushnil(L);
         return;
     }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
-    lua_pushlightuserdata(L, ptr);
-    lua_rawget(L, -2);
-    // The same address may hold an object of another class (a first member): that is a miss.
-    const ObjectBox* cached = ObjectBox::At(L, -1);
-    if (cached && cached->cls == &cls) {
-        lua_remove(L, -2);
-        return;
-    }
-    lua_pop(L, 1);
+    if (PushCachedPlain(L, ptr, cls, nullptr)) return;
     NewBox(L, cls, ptr).owner = std::move(owner);
-    lua_pushlightuserdata(L, ptr);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -4);
-    lua_remove(L, -2);
+    CachePlain(L, ptr);
 }
 
 void LuaState::PushMember(lua_State* L, const eng::Object* owner, void* ptr, const ClassInfo& cls) {
@@ -485,21 +473,32 @@ void LuaState::PushMember(lua_State* L, const eng::Object* owner, void* ptr, con
         lua_pushnil(L);
         return;
     }
+    if (PushCachedPlain(L, ptr, cls, owner)) return;
+    NewBox(L, cls, ptr).ref = eng::Ref<eng::Object>(const_cast<eng::Object*>(owner));
+    CachePlain(L, ptr);
+}
+
+bool LuaState::PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, const eng::Object* member) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
     lua_pushlightuserdata(L, ptr);
     lua_rawget(L, -2);
-    // A box left from an owner that died at the same address is a miss.
+    // The same address may hold an object of another class (a first member), or a member of
+    // an owner that died there: a miss.
     const ObjectBox* cached = ObjectBox::At(L, -1);
-    if (cached && cached->cls == &cls && cached->ref.Get() == owner) {
+    if (cached && cached->cls == &cls && (member ? cached->ref.Get() == member : cached->owner != nullptr)) {
         lua_remove(L, -2);
-        return;
+        return true;
     }
-    lua_pop(L, 1);
-    NewBox(L, cls, ptr).ref = eng::Ref<eng::Object>(const_cast<eng::Object*>(owner));
+    lua_pop(L, 2);
+    return false;
+}
+
+void LuaState::CachePlain(lua_State* L, void* ptr) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
     lua_pushlightuserdata(L, ptr);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -4);
-    lua_remove(L, -2);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
 }
 
 const ClassInfo* LuaState::ClassAt(lua_State* L, int index) const {

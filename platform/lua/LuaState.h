@@ -149,6 +149,12 @@ private:
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
     ObjectBox& NewBox(lua_State* L, const ClassInfo& cls, void* ptr);
+    // Plain objects in the userdata cache, by address. Pushes the box cached for ptr when it
+    // is of `cls` and, for an object inside `member`, held through that same live owner;
+    // false (nothing pushed) when there is none.
+    bool PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, const eng::Object* member);
+    // Caches the box on top of the stack under ptr (it stays on top).
+    void CachePlain(lua_State* L, void* ptr);
     std::vector<LuaRef> Results(int base);
     void OpenCore();
 
