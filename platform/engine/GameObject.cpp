@@ -86,7 +86,8 @@ Component* GameObject::FindComponentInChildren(const ComponentMatch& match, bool
     return nullptr;
 }
 
-void GameObject::CollectComponentsInChildren(const ComponentMatch& match, bool includeInactive, std::vector<Component*>& out) const {
+void GameObject::CollectComponentsInChildren(const ComponentMatch& match, bool includeInactive,
+                                             std::vector<Component*>& out) const {
     if (!includeInactive && !m_ActiveInHierarchy) return;
     for (auto& c : m_Components)
         if (match(c.get())) out.push_back(c.get());

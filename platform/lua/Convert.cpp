@@ -15,18 +15,14 @@ void PushEventRecord(lua_State* L, const eng::BaseEventData& record, std::type_i
     LuaState& state = LuaState::From(L);
     std::shared_ptr<eng::BaseEventData> copy = record.Clone();
     const eng::BaseEventData& held = *copy;
-    if (const ClassInfo* exact = state.Classes().Find(typeid(held))) {
-        // The most derived object's address is the object as its own class.
-        state.PushPlain(L, copy, dynamic_cast<void*>(copy.get()), *exact);
-        return;
-    }
-    // A class scripts do not know: as the class the caller holds it as. Records derive
-    // from BaseEventData alone, so the address is the same.
-    const ClassInfo* cls = state.Classes().Find(staticType);
+    const ClassInfo* cls = state.Classes().Find(typeid(held));
+    if (!cls) cls = state.Classes().Find(staticType);  // a class scripts do not know
     if (!cls) {
         lua_pushnil(L);
         return;
     }
+    // Records derive in one line from BaseEventData: the whole object's address is the record
+    // as any of its classes.
     state.PushPlain(L, copy, dynamic_cast<void*>(copy.get()), *cls);
 }
 

@@ -77,7 +77,8 @@ TEST_F(EngineBindings, GetComponentTakesATypeNameOrAClassTable) {
 
     EXPECT_TRUE(h.Eval<bool>("local b = panel:GetComponent('Button') "
                              "return b ~= nil and b == panel:GetComponent(Engine.UI.Button) "
-                             "and b == panel:GetComponent(Engine.UI.Selectable) and tostring(b):find('Engine.UI.Button') ~= nil"));
+                             "and b == panel:GetComponent(Engine.UI.Selectable) "
+                             "and tostring(b):find('Engine.UI.Button') ~= nil"));
     // Misses are nil; an unknown name is logged.
     EXPECT_TRUE(h.Eval<bool>("return panel:GetComponent('Text') == nil and panel:GetComponent(Engine.UI.Text) == nil "
                              "and panel:GetComponent('Nope') == nil"));

@@ -42,7 +42,9 @@ private:
 
 template <>
 struct FieldCodec<TriggerEntries> {
-    static bool Read(const FieldContext::Json& j, TriggerEntries& out, const FieldContext& ctx) { return out.Read(j, ctx); }
+    static bool Read(const FieldContext::Json& j, TriggerEntries& out, const FieldContext& ctx) {
+        return out.Read(j, ctx);
+    }
     static FieldContext::Json Write(const TriggerEntries& value, const FieldContext& ctx) { return value.Write(ctx); }
 };
 
