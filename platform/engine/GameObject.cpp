@@ -72,16 +72,22 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return state ? state->Attach(*this, std::move(component)) : nullptr;
 }
 
-Component* GameObject::FindComponentInChildren(MatchFn match, bool includeInactive) const {
-    if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
+Component* GameObject::FindComponent(const ComponentMatch& match) const {
     for (auto& c : m_Components)
         if (match(c.get())) return c.get();
+    return nullptr;
+}
+
+Component* GameObject::FindComponentInChildren(const ComponentMatch& match, bool includeInactive) const {
+    if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
+    if (Component* own = FindComponent(match)) return own;
     for (Transform* child : m_Transform->Children())
         if (Component* found = child->GetGameObject()->FindComponentInChildren(match, includeInactive)) return found;
     return nullptr;
 }
 
-void GameObject::CollectComponentsInChildren(MatchFn match, bool includeInactive, std::vector<Component*>& out) const {
+void GameObject::CollectComponentsInChildren(const ComponentMatch& match, bool includeInactive,
+                                             std::vector<Component*>& out) const {
     if (!includeInactive && !m_ActiveInHierarchy) return;
     for (auto& c : m_Components)
         if (match(c.get())) out.push_back(c.get());
@@ -89,7 +95,7 @@ void GameObject::CollectComponentsInChildren(MatchFn match, bool includeInactive
         child->GetGameObject()->CollectComponentsInChildren(match, includeInactive, out);
 }
 
-Component* GameObject::FindComponentInParents(MatchFn match, bool includeInactive) const {
+Component* GameObject::FindComponentInParents(const ComponentMatch& match, bool includeInactive) const {
     for (const Transform* t = m_Transform; t; t = t->Parent()) {
         const GameObject* go = t->GetGameObject();
         if (!includeInactive && !go->m_ActiveInHierarchy) continue;
@@ -112,7 +118,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found ? found->GetGameObject() : nullptr;
 }
 
-Component* GameObject::FindFirstComponent(MatchFn match) {
+Component* GameObject::FindFirstComponent(const ComponentMatch& match) {
     EngineState* state = EngineState::Current();
     if (!state) return nullptr;
     for (Transform* root : state->Roots())

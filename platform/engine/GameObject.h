@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,13 @@ public:
         return dynamic_cast<T*>(FindComponentInParents(&Matches<T>, includeInactive));
     }
 
+    // Lookups by a class known only at run time (a script class, a template type name).
+    using ComponentMatch = std::function<bool(const Component*)>;
+    // The first component on this object that match accepts, or null.
+    Component* FindComponent(const ComponentMatch& match) const;
+    // The same in pre-order, this object first; inactive objects are skipped unless asked for.
+    Component* FindComponentInChildren(const ComponentMatch& match, bool includeInactive = false) const;
+
     size_t ComponentCount() const { return m_Components.size(); }
     Component* ComponentAt(size_t i) const { return i < m_Components.size() ? m_Components[i].get() : nullptr; }
 
@@ -101,17 +109,16 @@ public:
 private:
     friend class EngineState;
     friend class Transform;
-    using MatchFn = bool (*)(const Component*);
     template <typename T>
     static bool Matches(const Component* c) {
         return dynamic_cast<const T*>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);
-    Component* FindComponentInChildren(MatchFn match, bool includeInactive) const;
-    void CollectComponentsInChildren(MatchFn match, bool includeInactive, std::vector<Component*>& out) const;
-    Component* FindComponentInParents(MatchFn match, bool includeInactive) const;
-    static Component* FindFirstComponent(MatchFn match);
+    void CollectComponentsInChildren(const ComponentMatch& match, bool includeInactive,
+                                     std::vector<Component*>& out) const;
+    Component* FindComponentInParents(const ComponentMatch& match, bool includeInactive) const;
+    static Component* FindFirstComponent(const ComponentMatch& match);
 
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;

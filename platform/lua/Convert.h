@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/base/Vector4.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/ui/events/BaseEventData.h"
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaRef.h"
 #include "platform/lua/LuaState.h"
@@ -41,13 +43,30 @@ template <typename T>
 concept BoundClass = std::is_class_v<T> && !HasConvert<T>;
 template <typename T>
 concept EngineClass = BoundClass<T> && std::is_base_of_v<eng::Object, T>;
+// UI event records cross as copies, of their most derived registered class, so a record a
+// script keeps never points into the input pass's state.
+template <typename T>
+concept EventRecord = BoundClass<T> && std::is_base_of_v<eng::BaseEventData, T>;
+// A plain object that lives inside an engine object and names it (a control's event): it
+// crosses by pointer, as one userdata, and reads as destroyed once its owner is. Pushed as
+// the class the pointer has, which must be registered.
+template <typename T>
+concept ObjectMember = BoundClass<T> && !EngineClass<T> && requires(const T& t) {
+    { t.Owner() } -> std::convertible_to<const eng::Object*>;
+};
 
 // Raises "bad argument #n to 'f' (X expected, got Y)".
 [[noreturn]] void RaiseTypeError(lua_State* L, int index, const std::string& expected);
 
+// Pushes a copy of the record; `staticType` is the class the caller holds it as.
+void PushEventRecord(lua_State* L, const eng::BaseEventData& record, std::type_index staticType);
+
 template <typename T>
 void Push(lua_State* L, const T& value) {
-    Convert<T>::Push(L, value);
+    if constexpr (EventRecord<T>)
+        PushEventRecord(L, value, typeid(T));
+    else
+        Convert<T>::Push(L, value);
 }
 inline void Push(lua_State* L, const char* value) { lua_pushstring(L, value); }
 
@@ -387,8 +406,21 @@ T& CheckSelf(lua_State* L, int index) {
 template <BoundClass T>
 struct Convert<T*> {
     static void Push(lua_State* L, T* v) {
-        static_assert(EngineClass<T>, "plain objects cross as std::shared_ptr");
-        LuaState::From(L).PushObject(L, v, typeid(T));
+        static_assert(EngineClass<T> || ObjectMember<T> || EventRecord<T>, "plain objects cross as std::shared_ptr");
+        if constexpr (EngineClass<T>) {
+            LuaState::From(L).PushObject(L, v, typeid(T));
+        } else if constexpr (ObjectMember<T>) {
+            LuaState& state = LuaState::From(L);
+            const ClassInfo* cls = state.Classes().Find(typeid(T));
+            if (v && cls)
+                state.PushMember(L, v->Owner(), const_cast<std::remove_const_t<T>*>(v), *cls);
+            else
+                lua_pushnil(L);
+        } else if (v) {
+            PushEventRecord(L, *v, typeid(T));
+        } else {
+            lua_pushnil(L);
+        }
     }
     static bool Is(lua_State* L, int i) { return IsObject<T>(L, i); }
     static T* To(lua_State* L, int i) { return ObjectAt<T>(L, i); }

@@ -81,6 +81,8 @@ LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<
     lua_setfield(m_L, -2, "__mode");
     lua_setmetatable(m_L, -2);
     m_ObjectCacheRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    lua_newtable(m_L);
+    m_ClassTablesRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
 }
 
 LuaState::~LuaState() { Close(); }
@@ -466,21 +468,61 @@ void LuaState::PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, 
         lua_pushnil(L);
         return;
     }
+    if (PushCachedPlain(L, ptr, cls, nullptr)) return;
+    NewBox(L, cls, ptr).owner = std::move(owner);
+    CachePlain(L, ptr);
+}
+
+void LuaState::PushMember(lua_State* L, const eng::Object* owner, void* ptr, const ClassInfo& cls) {
+    if (!owner || !owner->IsAlive()) {
+        lua_pushnil(L);
+        return;
+    }
+    if (PushCachedPlain(L, ptr, cls, owner)) return;
+    NewBox(L, cls, ptr).ref = eng::Ref<eng::Object>(const_cast<eng::Object*>(owner));
+    CachePlain(L, ptr);
+}
+
+bool LuaState::PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, const eng::Object* member) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
     lua_pushlightuserdata(L, ptr);
     lua_rawget(L, -2);
-    // The same address may hold an object of another class (a first member): that is a miss.
+    // The same address may hold an object of another class (a first member), or a member of
+    // an owner that died there: a miss.
     const ObjectBox* cached = ObjectBox::At(L, -1);
-    if (cached && cached->cls == &cls) {
+    if (cached && cached->cls == &cls && (member ? cached->ref.Get() == member : cached->owner != nullptr)) {
         lua_remove(L, -2);
-        return;
+        return true;
     }
-    lua_pop(L, 1);
-    NewBox(L, cls, ptr).owner = std::move(owner);
+    lua_pop(L, 2);
+    return false;
+}
+
+void LuaState::CachePlain(lua_State* L, void* ptr) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
     lua_pushlightuserdata(L, ptr);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, -4);
-    lua_remove(L, -2);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+const ClassInfo* LuaState::ClassAt(lua_State* L, int index) const {
+    if (!lua_istable(L, index)) return nullptr;
+    index = AbsIndex(L, index);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ClassTablesRef);
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    auto* cls = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
+    lua_pop(L, 2);
+    return cls;
+}
+
+void LuaState::AddClassTable(lua_State* L, const ClassInfo& cls) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ClassTablesRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.table);
+    lua_pushlightuserdata(L, const_cast<ClassInfo*>(&cls));
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
 }
 
 bool LuaState::PushInt64(lua_State* L, uint64_t bits, bool isUnsigned) {

@@ -118,6 +118,15 @@ public:
     // The same, but while the userdata pushed before for this object lives, that one again
     // (Shared<T>).
     void PushShared(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls);
+    // Pushes a plain object that lives inside the engine object `owner` (a control's event):
+    // it reads as destroyed once its owner is, and is pushed as the same userdata while
+    // scripts hold it. Nil for a null or destroyed owner.
+    void PushMember(lua_State* L, const eng::Object* owner, void* ptr, const ClassInfo& cls);
+    // The class whose class table is at `index` (a class table stands for its type); null
+    // for any other value, a static library's table among them.
+    const ClassInfo* ClassAt(lua_State* L, int index) const;
+    // Registrar: `cls`'s class table is a type from now on.
+    void AddClassTable(lua_State* L, const ClassInfo& cls);
     // Registry slot of a value type's metatable; LUA_NOREF before Start.
     int ValueMetatable(ValueType type) const { return m_ValueMetatables[static_cast<size_t>(type)]; }
     // int64 values beyond 2^53 as LuaJIT cdata, made by the base scripts' int64 helpers.
@@ -140,6 +149,12 @@ private:
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
     ObjectBox& NewBox(lua_State* L, const ClassInfo& cls, void* ptr);
+    // Plain objects in the userdata cache, by address. Pushes the box cached for ptr when it
+    // is of `cls` and, for an object inside `member`, held through that same live owner;
+    // false (nothing pushed) when there is none.
+    bool PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, const eng::Object* member);
+    // Caches the box on top of the stack under ptr (it stays on top).
+    void CachePlain(lua_State* L, void* ptr);
     std::vector<LuaRef> Results(int base);
     void OpenCore();
 
@@ -153,6 +168,7 @@ private:
     int m_FullGcCount = 0;
     int m_TracebackRef = LUA_NOREF;
     int m_ObjectCacheRef = LUA_NOREF;
+    int m_ClassTablesRef = LUA_NOREF;  // class table -> light userdata of its ClassInfo
     int m_Int64NewRef = LUA_NOREF;
     int m_Int64PartsRef = LUA_NOREF;
     std::string m_LastTraceback;

@@ -6,18 +6,19 @@
 
 namespace luab {
 
-// The payload of every userdata the binding makes: an engine object held weakly, or a plain
-// object owned until the userdata is collected.
+// The payload of every userdata the binding makes: an engine object held weakly, a plain
+// object owned until the userdata is collected, or a plain object inside an engine object
+// (held through its owner's Ref).
 struct ObjectBox {
     // Marks the memory as a live box, so telling ours from other userdata needs no
     // metatable lookup; cleared when the box is collected.
     const void* tag = &kTag;
     void* ptr = nullptr;  // the object as `cls`'s C++ type
     const ClassInfo* cls = nullptr;
-    eng::Ref<eng::Object> ref;    // engine objects
+    eng::Ref<eng::Object> ref;    // engine objects, and the owner of a member object
     std::shared_ptr<void> owner;  // plain objects
 
-    bool IsDestroyed() const { return cls->engine && ref.IsNull(); }
+    bool IsDestroyed() const { return (cls->engine || ref.IsSet()) && ref.IsNull(); }
 
     // The box at `index`, or null when that value is not one of ours.
     static ObjectBox* At(lua_State* L, int index) {

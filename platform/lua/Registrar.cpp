@@ -346,6 +346,7 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
         else
             lua_newtable(m_L);
         MakeClassTables(info);
+        m_State.AddClassTable(m_L, info);
         info.members = NewRef(m_L);
         info.memberSetters = NewRef(m_L);
         lua_createtable(m_L, 0, 6);

@@ -4,25 +4,62 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/Format.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Control.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/ToggleGroup.h"
+#include "platform/engine/ui/events/AxisEventData.h"
+#include "platform/engine/ui/events/BaseEventData.h"
+#include "platform/engine/ui/events/ControlEventBase.h"
+#include "platform/engine/ui/events/PointerEventData.h"
 #include "platform/engine/world/Camera.h"
+#include "platform/lua/ClassToken.h"
 #include "platform/lua/Registrar.h"
 
 namespace GameMain::Runtime {
 
 using luab::Registrar;
+
+namespace {
+// What GetComponent looks for, named by a template type name ("Button"; derived classes
+// match too) or by a class table. An unknown name is logged and matches nothing.
+eng::GameObject::ComponentMatch ByName(std::string_view name) {
+    const eng::ComponentType* type = eng::ComponentTypes::Find(name);
+    if (!type) {
+        eng::EngineLog::Warning(base::Format("GetComponent: no component type is named '{0}'", name));
+        return [](const eng::Component*) { return false; };
+    }
+    return type->matches;
+}
+eng::GameObject::ComponentMatch ByClass(luab::ClassToken cls) {
+    return [cls](const eng::Component* c) { return cls.IsInstance(const_cast<eng::Component*>(c)); };
+}
+
+// A control's event as scripts hold it: the value they hand to the control-event registry.
+template <typename C, typename E>
+auto EventOf(E C::*member) {
+    return [member](C& control) -> eng::ControlEventBase* { return &(control.*member); };
+}
+}  // namespace
 
 void BindEngineObjects(Registrar& r) {
     r.BeginClass<eng::Object>("Object")
@@ -38,6 +75,14 @@ void BindEngineObjects(Registrar& r) {
         .Property("activeInHierarchy", &eng::GameObject::ActiveInHierarchy)
         .Property("layer", &eng::GameObject::Layer, &eng::GameObject::SetLayer)
         .Method("SetActive", &eng::GameObject::SetActive)
+        .Method("GetComponent",
+                [](eng::GameObject& go, std::string_view name) { return go.FindComponent(ByName(name)); },
+                [](eng::GameObject& go, luab::ClassToken cls) { return go.FindComponent(ByClass(cls)); })
+        .Method("GetComponentInChildren",
+                [](eng::GameObject& go, luab::ClassToken cls) { return go.FindComponentInChildren(ByClass(cls)); },
+                [](eng::GameObject& go, luab::ClassToken cls, bool includeInactive) {
+                    return go.FindComponentInChildren(ByClass(cls), includeInactive);
+                })
         .StaticFunction("Find", [](std::string_view nameOrPath) { return eng::GameObject::Find(nameOrPath); })
         .EndClass();
     r.BeginClass<eng::Component, eng::Object>("Component")
@@ -89,6 +134,10 @@ void BindEngineCamera(Registrar& r) {
 
 // The UI state the start-up screens and forms show; drawing is not ours.
 void BindEngineUi(Registrar& r) {
+    r.BeginClass<eng::Canvas, eng::ScriptComponent>("Canvas")
+        .Property("sortingOrder", &eng::Canvas::SortingOrder, &eng::Canvas::SetSortingOrder)
+        .Property("overrideSorting", &eng::Canvas::OverrideSorting, &eng::Canvas::SetOverrideSorting)
+        .EndClass();
     r.BeginClass<eng::CanvasGroup, eng::ScriptComponent>("CanvasGroup")
         .Property("alpha", &eng::CanvasGroup::Alpha, &eng::CanvasGroup::SetAlpha)
         .Property("interactable", &eng::CanvasGroup::Interactable, &eng::CanvasGroup::SetInteractable)
@@ -114,7 +163,49 @@ void BindEngineUi(Registrar& r) {
         .Property("interactable", &eng::Control::Interactable, &eng::Control::SetInteractable)
         .Method("IsInteractable", &eng::Control::IsInteractable)
         .EndClass();
-    r.BeginClass<eng::Button, eng::Control>("Button").EndClass();
+    r.BeginClass<eng::Button, eng::Control>("Button").Property("onClick", EventOf(&eng::Button::onClick)).EndClass();
+    r.BeginClass<eng::Toggle, eng::Control>("Toggle")
+        .Property("isOn", &eng::Toggle::IsOn, &eng::Toggle::SetIsOn)
+        .Property("group", &eng::Toggle::Group, &eng::Toggle::SetGroup)
+        .Property("onValueChanged", EventOf(&eng::Toggle::onValueChanged))
+        .Method("SetIsOnWithoutNotify", &eng::Toggle::SetIsOnWithoutNotify)
+        .EndClass();
+    r.BeginClass<eng::ToggleGroup, eng::ScriptComponent>("ToggleGroup")
+        .Property("allowSwitchOff", &eng::ToggleGroup::AllowSwitchOff, &eng::ToggleGroup::SetAllowSwitchOff)
+        .Method("AnyTogglesOn", &eng::ToggleGroup::AnyTogglesOn)
+        .Method("SetAllTogglesOff", [](eng::ToggleGroup& g) { g.SetAllTogglesOff(); },
+                [](eng::ToggleGroup& g, bool notify) { g.SetAllTogglesOff(notify); })
+        .EndClass();
+    r.BeginClass<eng::InputField, eng::Control>("InputField")
+        .Property("text", [](eng::InputField& f) { return f.GetText(); },
+                  [](eng::InputField& f, std::string text) { f.SetText(std::move(text)); })
+        .Property("characterLimit", &eng::InputField::CharacterLimit, &eng::InputField::SetCharacterLimit)
+        .Property("onValueChanged", EventOf(&eng::InputField::onValueChanged))
+        .Property("onEndEdit", EventOf(&eng::InputField::onEndEdit))
+        .EndClass();
+    r.BeginClass<eng::Dropdown, eng::Control>("Dropdown")
+        .Property("value", &eng::Dropdown::Value, &eng::Dropdown::SetValue)
+        .Property("options", [](eng::Dropdown& d) { return d.Options(); }, &eng::Dropdown::SetOptions)
+        .Property("captionText", &eng::Dropdown::CaptionText, &eng::Dropdown::SetCaptionText)
+        .Property("onValueChanged", EventOf(&eng::Dropdown::onValueChanged))
+        .Method("AddOptions", &eng::Dropdown::AddOptions)
+        .Method("ClearOptions", &eng::Dropdown::ClearOptions)
+        .Method("RefreshShownValue", &eng::Dropdown::RefreshShownValue)
+        .Method("SetValueWithoutNotify", &eng::Dropdown::SetValueWithoutNotify)
+        .EndClass();
+    r.BeginClass<eng::ScrollView, eng::ScriptComponent>("ScrollView")
+        .Property("content", &eng::ScrollView::Content, &eng::ScrollView::SetContent)
+        .Property("viewport", &eng::ScrollView::Viewport, &eng::ScrollView::SetViewport)
+        .Property("horizontal", &eng::ScrollView::Horizontal, &eng::ScrollView::SetHorizontal)
+        .Property("vertical", &eng::ScrollView::Vertical, &eng::ScrollView::SetVertical)
+        .Property("scrollSensitivity", &eng::ScrollView::ScrollSensitivity, &eng::ScrollView::SetScrollSensitivity)
+        .Property("normalizedPosition", &eng::ScrollView::NormalizedPosition, &eng::ScrollView::SetNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &eng::ScrollView::HorizontalNormalizedPosition,
+                  &eng::ScrollView::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &eng::ScrollView::VerticalNormalizedPosition,
+                  &eng::ScrollView::SetVerticalNormalizedPosition)
+        .Property("onValueChanged", EventOf(&eng::ScrollView::onValueChanged))
+        .EndClass();
     r.BeginClass<eng::Slider, eng::Control>("Slider")
         .Property("value", &eng::Slider::Value, &eng::Slider::SetValue)
         .Property("minValue", &eng::Slider::MinValue, &eng::Slider::SetMinValue)
@@ -122,7 +213,34 @@ void BindEngineUi(Registrar& r) {
         .Property("wholeNumbers", &eng::Slider::WholeNumbers, &eng::Slider::SetWholeNumbers)
         .Property("normalizedValue", &eng::Slider::NormalizedValue)
         .Method("SetValueWithoutNotify", &eng::Slider::SetValueWithoutNotify)
+        .Property("onValueChanged", EventOf(&eng::Slider::onValueChanged))
         .EndClass();
+}
+
+// Records reach scripts as copies (a kept one never changes); scripts may make their own to
+// raise an event by hand.
+void BindEngineEvents(Registrar& r) {
+    r.BeginClass<eng::BaseEventData>("BaseEventData")
+        .Constructor<>()
+        .Property("used", &eng::BaseEventData::Used)
+        .Method("Use", &eng::BaseEventData::Use)
+        .EndClass();
+    r.BeginClass<eng::PointerEventData, eng::BaseEventData>("PointerEventData")
+        .Constructor<>()
+        .Field("pointerId", &eng::PointerEventData::pointerId)
+        .Field("position", &eng::PointerEventData::position)
+        .Field("delta", &eng::PointerEventData::delta)
+        .Field("pressPosition", &eng::PointerEventData::pressPosition)
+        .Field("scrollDelta", &eng::PointerEventData::scrollDelta)
+        .EndClass();
+    r.BeginClass<eng::AxisEventData, eng::BaseEventData>("AxisEventData")
+        .Constructor<>()
+        .Field("moveVector", &eng::AxisEventData::moveVector)
+        .Field("moveDir", &eng::AxisEventData::moveDir)
+        .EndClass();
+    // A control's event (onClick, onValueChanged...): a value that stays tied to its control.
+    r.BeginClass<eng::ControlEventBase>("ControlEvent").EndClass();
+    r.BeginClass<eng::EventTrigger, eng::ScriptComponent>("EventTrigger").EndClass();
 }
 
 }  // namespace GameMain::Runtime

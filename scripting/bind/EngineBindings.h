@@ -12,5 +12,7 @@ void BindEngineObjects(luab::Registrar& r);
 void BindEngineCamera(luab::Registrar& r);
 // Module "Engine.UI": the UI state scripts read and write.
 void BindEngineUi(luab::Registrar& r);
+// Module "Engine.Events": the event records, the controls' events and the event trigger.
+void BindEngineEvents(luab::Registrar& r);
 
 }  // namespace GameMain::Runtime

@@ -27,6 +27,9 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.BeginModule("UI");
         BindEngineUi(r);
         r.EndModule();
+        r.BeginModule("Events");
+        BindEngineEvents(r);
+        r.EndModule();
         r.EndModule();
 
         r.BeginModule("GameMain").BeginModule("Runtime");

@@ -84,7 +84,9 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
 TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
     ScriptHarness h;
     for (const char* path : {"Engine.Object", "Engine.GameObject", "Engine.Component", "Engine.Transform",
-                             "Engine.RectTransform", "Engine.ScriptComponent", "Framework.ModuleComponent",
+                             "Engine.RectTransform", "Engine.ScriptComponent", "Engine.UI.Canvas",
+                             "Engine.UI.ScrollView", "Engine.Events.PointerEventData", "Engine.Events.EventTrigger",
+                             "Engine.Events.ControlEvent", "Framework.ModuleComponent",
                              "Framework.ResourceModule", "Framework.UIModule"}) {
         EXPECT_EQ(h.Eval<std::string>(std::string("return type(") + path + ")"), "table") << path;
     }

@@ -6,9 +6,11 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -49,6 +51,8 @@ void BuiltinComponents::Register() {
     InputField::RegisterType();
     Dropdown::RegisterType();
     Camera::RegisterType();
+    EventTrigger::RegisterType();
+    ScrollView::RegisterType();
 }
 
 }  // namespace eng

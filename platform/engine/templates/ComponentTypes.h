@@ -26,8 +26,10 @@ public:
     public:
         explicit Builder(ComponentType& type) : m_Type(type) {}
 
-        template <typename M>
-        Builder& Field(std::string name, M T::*member) {
+        // A data member of the class or of a base.
+        template <typename M, typename C>
+            requires std::is_base_of_v<C, T>
+        Builder& Field(std::string name, M C::*member) {
             ComponentType::Field f;
             f.name = std::move(name);
             f.read = [member](Component& c, const ComponentType::Json& j, const FieldContext& ctx) {

@@ -64,14 +64,7 @@ TextLayout::Result Text::Layout() const {
 
 void Text::RegisterType() {
     auto builder = ComponentTypes::Register<Text>("Text");
-    GraphicFields(builder)
-        .Property("text", &Text::GetText, &Text::SetText)
-        .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
-        .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
-        .Property("font", &Text::GetFont, &Text::SetFont)
-        .Property("supportRichText", &Text::SupportRichText, &Text::SetSupportRichText)
-        .Property("alignment", &Text::Alignment, &Text::SetAlignment)
-        .Property("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow);
+    TextFields(builder);
 }
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 
 // A label. Its layout follows TextLayout, wrapped at the rectangle's width unless the
 // horizontal overflow is Overflow.
-class Text final : public Graphic {
+class Text : public Graphic {
 public:
     enum class HorizontalWrap { Wrap = 0, Overflow = 1 };
 
@@ -37,6 +37,18 @@ public:
     float PreferredHeight() const { return Layout().preferredHeight; }
 
     static void RegisterType();
+    // Registers the text's fields on a registered subclass.
+    template <typename Builder>
+    static Builder& TextFields(Builder& builder) {
+        return GraphicFields(builder)
+            .Property("text", &Text::GetText, &Text::SetText)
+            .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
+            .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
+            .Property("font", &Text::GetFont, &Text::SetFont)
+            .Property("supportRichText", &Text::SupportRichText, &Text::SetSupportRichText)
+            .Property("alignment", &Text::Alignment, &Text::SetAlignment)
+            .Property("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow);
+    }
 
 private:
     void Changed();

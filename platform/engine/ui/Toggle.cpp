@@ -45,10 +45,7 @@ void Toggle::HandleUi(UiEventKind, BaseEventData&) {
 
 void Toggle::RegisterType() {
     auto builder = ComponentTypes::Register<Toggle>("Toggle");
-    ControlFields(builder)
-        .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
-        .Property("group", &Toggle::Group, &Toggle::SetGroup)
-        .Field("onValueChanged", &Toggle::onValueChanged);
+    ToggleFields(builder);
 }
 
 }  // namespace eng

@@ -10,7 +10,7 @@ class ToggleGroup;
 
 // An on/off switch, flipped by a click. onValueChanged is raised only when the state
 // really changes (a group that refuses to switch its last toggle off raises nothing).
-class Toggle final : public Control, public IUiHandler {
+class Toggle : public Control, public IUiHandler {
 public:
     BoolChangedEvent onValueChanged{this};
 
@@ -25,8 +25,17 @@ public:
     void HandleUi(UiEventKind kind, BaseEventData& data) override;
 
     static void RegisterType();
+    // Registers the toggle's fields on a registered subclass.
+    template <typename Builder>
+    static Builder& ToggleFields(Builder& builder) {
+        return ControlFields(builder)
+            .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+            .Property("group", &Toggle::Group, &Toggle::SetGroup)
+            .Field("onValueChanged", &Toggle::onValueChanged);
+    }
 
 protected:
+    // Group membership follows them: subclasses that override these call them.
     void OnEnable() override;
     void OnDisable() override;
 

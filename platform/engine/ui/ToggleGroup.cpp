@@ -57,8 +57,8 @@ void ToggleGroup::Start() {
 }
 
 void ToggleGroup::RegisterType() {
-    ComponentTypes::Register<ToggleGroup>("ToggleGroup")
-        .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    auto builder = ComponentTypes::Register<ToggleGroup>("ToggleGroup");
+    GroupFields(builder);
 }
 
 }  // namespace eng

@@ -10,7 +10,7 @@ class Toggle;
 
 // At most one of its toggles is on; unless switching off is allowed, exactly one once it
 // has started.
-class ToggleGroup final : public ScriptComponent {
+class ToggleGroup : public ScriptComponent {
 public:
     bool AllowSwitchOff() const { return m_AllowSwitchOff; }
     void SetAllowSwitchOff(bool v) { m_AllowSwitchOff = v; }
@@ -20,8 +20,14 @@ public:
     void SetAllTogglesOff(bool notify = true);
 
     static void RegisterType();
+    // Registers the group's fields on a registered subclass.
+    template <typename Builder>
+    static Builder& GroupFields(Builder& builder) {
+        return builder.Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    }
 
 protected:
+    // Settles which toggle is on: subclasses that override it call it.
     void Start() override;
 
 private:

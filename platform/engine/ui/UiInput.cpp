@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/input/Input.h"
@@ -16,8 +17,24 @@ namespace {
 struct UiState {
     std::map<int, PointerEventData> pointers;
     std::map<int, bool> over;  // this pass, by finger
+    Ref<GameObject> selected;
+    bool selecting = false;
 };
 UiState g_Ui;
+
+void Select(GameObject* target, BaseEventData& data) {
+    if (g_Ui.selecting) {
+        EngineLog::Error("UI selection: a Select or Deselect handler tried to change the selection; refused");
+        return;
+    }
+    GameObject* old = g_Ui.selected.Get();
+    if (old == target) return;
+    g_Ui.selecting = true;
+    g_Ui.selected = target;
+    UiDispatch::OnObject(old, UiEventKind::Deselect, data);
+    UiDispatch::OnObject(target, UiEventKind::Select, data);
+    g_Ui.selecting = false;
+}
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
     if (!a || !b) return nullptr;
@@ -63,6 +80,7 @@ void Press(PointerEventData& data, GameObject* hit) {
     if (!press) press = UiDispatch::FindHandler(hit, UiEventKind::PointerClick);
     data.pointerPress = press;
     data.rawPointerPress = hit;
+    Select(press, data);
     data.clickCount = 1;
     data.pointerDrag = UiDispatch::FindHandler(hit, UiEventKind::Drag);
     if (data.pointerDrag) UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::InitializePotentialDrag, data);
@@ -127,8 +145,19 @@ GameObject* UiInput::ObjectAt(base::Vector2 screenPoint) {
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
+GameObject* UiInput::Selected() { return g_Ui.selected.Get(); }
+
+void UiInput::SetSelected(GameObject* target) {
+    BaseEventData data;
+    Select(target, data);
+}
+
 void UiInput::Process() {
     g_Ui.over.clear();
+    if (GameObject* selected = g_Ui.selected.Get()) {
+        BaseEventData data;
+        UiDispatch::OnObject(selected, UiEventKind::UpdateSelected, data);
+    }
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) g_Ui.pointers[touch.fingerId] = PointerEventData{};
         PointerEventData& data = g_Ui.pointers[touch.fingerId];

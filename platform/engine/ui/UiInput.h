@@ -13,6 +13,10 @@ class GameObject;
 // it went down, and a press elsewhere then loses its click. Enter and exit follow the
 // hovered objects up to their common parent. The wheel scrolls the first scroll handler
 // under it.
+// Selection: a press selects the object that took it (Deselect to the one before, Select to
+// it) and a press that nothing takes clears the selection; at the start of every pass the
+// selected object gets UpdateSelected. Move, Submit and Cancel are never raised by the pass,
+// only by code (UiDispatch). Select, Deselect and UpdateSelected go to the object itself.
 class UiInput {
 public:
     static constexpr float kDragThreshold = 10;
@@ -23,6 +27,12 @@ public:
     static bool IsPointerOverUi();
     // The topmost UI object at the screen point, or null.
     static GameObject* ObjectAt(base::Vector2 screenPoint);
+
+    // The selected object; null when none (or destroyed).
+    static GameObject* Selected();
+    // Selects target (null clears), as a press would. A change asked for by a Select or
+    // Deselect handler is refused (logged).
+    static void SetSelected(GameObject* target);
 
     // Engine side.
     static void Process();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/input/InputInjector.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/templates/Templates.h"
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/InputField.h"
@@ -110,6 +111,63 @@ TEST_F(Controls, ToggleRaisesOnlyOnARealChange) {
     EXPECT_EQ(raised.back(), "B0");
     group->SetAllTogglesOff();
     EXPECT_EQ(raised.size(), 4u);
+}
+
+// A toggle whose look follows its state from its creation on, as a tab's does.
+class LookToggle : public eng::Toggle {
+public:
+    std::vector<std::string> looks;
+
+protected:
+    void Awake() override {
+        Toggle::Awake();
+        looks.push_back(IsOn() ? "on" : "off");
+        onValueChanged.AddListener([this](bool on) { looks.push_back(on ? "on" : "off"); });
+    }
+    void OnEnable() override {
+        Toggle::OnEnable();
+        looks.push_back("enabled");
+    }
+};
+
+// A group that notes how many toggles are on once its own start has settled them.
+class CountingGroup : public eng::ToggleGroup {
+public:
+    size_t onAtStart = 0;
+
+protected:
+    void Start() override {
+        ToggleGroup::Start();
+        onAtStart = ActiveToggles().size();
+    }
+};
+
+TEST_F(Controls, DerivedTogglesAndGroupsKeepWhatTheBasesDo) {
+    auto toggle = eng::ComponentTypes::Register<LookToggle>("LookToggle");
+    eng::Toggle::ToggleFields(toggle);
+    auto group = eng::ComponentTypes::Register<CountingGroup>("CountingGroup");
+    eng::ToggleGroup::GroupFields(group);
+    std::string tab = R"({"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+        "pivot": [0, 0], "sizeDelta": [100, 100], "anchoredPosition": [X, 0]}}, {"type": "Image"},
+        {"type": "LookToggle", "fields": {"isOn": true, "group": {"ref": 1, "component": "CountingGroup"}}})";
+    auto at = [&](const char* x) { return std::string(tab).replace(tab.find('X'), 1, x); };
+    GameObject* bar = eng::Templates::Instantiate(
+        nlohmann::ordered_json::parse(R"({"name": "Bar", "id": 1, "components": [{"type": "CountingGroup",
+          "fields": {"allowSwitchOff": false}}], "children": [
+          {"name": "A", "components": [)" + at("0") + R"(]}, {"name": "B", "components": [)" + at("200") + R"(]}]})"),
+        canvas->GetTransform());
+    auto* a = bar->GetTransform()->Find("A")->GetGameObject()->GetComponent<LookToggle>();
+    auto* b = bar->GetTransform()->Find("B")->GetGameObject()->GetComponent<LookToggle>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Group().Get(), bar->GetComponent<CountingGroup>());
+    h.Step();  // the group's start keeps the first of the two that are on
+    EXPECT_EQ(bar->GetComponent<CountingGroup>()->onAtStart, 1u);
+    EXPECT_EQ(b->looks, (std::vector<std::string>{"on", "enabled", "off"}));
+
+    h.TapObject(*b->GetGameObject());
+    EXPECT_TRUE(b->IsOn());
+    EXPECT_EQ(a->looks, (std::vector<std::string>{"on", "enabled", "off"}));
+    EXPECT_EQ(b->looks.back(), "on");
 }
 
 TEST_F(Controls, InputFieldAndDropdownRaiseOnChangeOnly) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace eng {
 
@@ -9,6 +10,8 @@ public:
     bool Used() const { return m_Used; }
     void Use() { m_Used = true; }
     void Reset() { m_Used = false; }
+    // A copy of the whole record, of its own class (scripts are handed copies).
+    virtual std::shared_ptr<BaseEventData> Clone() const { return std::make_shared<BaseEventData>(*this); }
 
 private:
     bool m_Used = false;

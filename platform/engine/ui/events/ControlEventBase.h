@@ -32,6 +32,8 @@ public:
     ControlEventBase& operator=(const ControlEventBase&) = delete;
 
     virtual std::vector<EventArgKind> ParameterTypes() const = 0;
+    // The object it belongs to (a control), or null.
+    const Object* Owner() const { return m_Owner; }
 
     // A run-time listener; it is called with arguments of ParameterTypes(). 0 for an empty one.
     ListenerId AddErasedListener(ErasedListener listener);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -27,6 +28,8 @@ public:
     bool dragging = false;
     bool useDragThreshold = true;
     int clickCount = 0;
+
+    std::shared_ptr<BaseEventData> Clone() const override { return std::make_shared<PointerEventData>(*this); }
 };
 
 }  // namespace eng
