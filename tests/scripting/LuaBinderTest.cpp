@@ -37,6 +37,7 @@ const std::vector<Row> kOwnRows = {
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
+    {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},

@@ -75,24 +75,30 @@ TEST_F(RegistrarTest, MemberLookupFollowsChangesAfterFirstUse) {
         const char* read;
         const char* expected;
     };
-    for (Case c : {Case{"function Shape.Extra() return 'added' end", "s.Extra()", "added"},
-                   Case{"Shape.Kind = function() return 'patched' end", "s:Kind()", "patched"},
-                   Case{"Square.Kind = function() return 'own' end", "s:Kind()", "own"},
-                   Case{"Square.Kind = nil", "s:Kind()", "patched"},
-                   Case{"Shape.Kind = nil", "tostring(s.Kind)", "nil"},
-                   Case{"Square.size = 'shadow'", "s.size", "shadow"}}) {
+    // Scripts may replace or drop a function a class has; they cannot add keys.
+    for (Case c : {Case{"Shape.Kind = function() return 'patched' end", "s:Kind()", "patched"},
+                   Case{"corners = Square.Corners Square.Corners = function() return 'five' end", "s:Corners()", "five"},
+                   Case{"Square.Corners = corners", "s:Corners()", "four"}}) {
         state.DoString(c.change);
         EXPECT_EQ(Eval<std::string>(std::string("return ") + c.read), c.expected) << c.change;
     }
-    // A getter nearer the object wins over a base method of the same name.
+    EXPECT_NE(ErrorOf("Square.Kind = function() return 'own' end").find("Square.Kind is read-only"), std::string::npos);
+    EXPECT_EQ(Eval<std::string>("return s:Kind()"), "patched");
+    // A member registered later in the nearer class wins over the base's; a getter too.
     {
         luab::Registrar r(state);
-        r.BeginClass<Square, Shape>("Square").Property("Grow", [](Square&) { return std::string("getter"); }).EndClass();
+        r.BeginClass<Square, Shape>("Square")
+            .Method("Kind", [](Square&) { return std::string("own"); })
+            .Property("Grow", [](Square&) { return std::string("getter"); })
+            .EndClass();
     }
+    EXPECT_EQ(Eval<std::string>("return s:Kind()"), "own");
+    state.DoString("Shape.Kind = nil");
+    EXPECT_EQ(Eval<std::string>("return s:Kind() .. tostring(Shape.New().Kind)"), "ownnil");
     EXPECT_EQ(Eval<std::string>("return s.Grow"), "getter");
     EXPECT_NE(ErrorOf("s.Grow = 1").find("property 'Grow' of Square is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("s.nothing = 1").find("Square has no member named 'nothing'"), std::string::npos);
-    EXPECT_NE(ErrorOf("s:Corners(); Square.Corners(Shape.New())").find("bad argument #1 to 'Corners' (Square expected, got Shape)"),
+    EXPECT_NE(ErrorOf("Square.Corners(Shape.New())").find("bad argument #1 to 'Corners' (Square expected, got Shape)"),
               std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New():Grow('x')").find("bad argument #1 to 'Grow' (number expected, got string)"),
               std::string::npos);
