@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/lua/Delegate.h"
 #include "platform/lua/Registrar.h"
 #include "tests/platform/lua/LuaFixture.h"
@@ -124,6 +127,47 @@ TEST_F(RegistrarTest, PropertiesGettersSettersAndUnknownNames) {
     EXPECT_NE(ErrorOf("Shape.New().kind = 'x'").find("property 'kind' of Shape is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New().colour = 1").find("Shape has no member named 'colour'"), std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New().size = 'big'").find("number expected, got string"), std::string::npos);
+    // Constants are fixed, on the class and on its instances; the class takes no new keys.
+    EXPECT_NE(ErrorOf("Shape.Sides = 3").find("Shape.Sides is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("Shape.New().Sides = 3").find("property 'Sides' of Shape is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("function Shape.Extra() end").find("Shape.Extra is read-only"), std::string::npos);
+    EXPECT_TRUE(Eval<bool>("return Shape.Sides == 0 and rawget(Shape, 'Extra') == nil"));
+}
+
+TEST_F(RegistrarTest, OnlyTrailingOptionalParametersMayBeLeftOut) {
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Shape>("Shape").Constructor<>().Method("Grow", &Shape::Grow).EndClass();
+        r.Function("Greet", [](std::string name, std::optional<std::string> title) { return title.value_or("-") + name; });
+        r.Function("Later", [](luab::LuaFunction fn) { return fn.IsValid(); });
+        r.Function("Pick", [](int, std::optional<int> step) { return std::string(step ? "int,int" : "int"); },
+                   [](std::string) { return std::string("string"); });
+    }
+    struct Case {
+        const char* call;
+        const char* result;  // "" for a call that must raise
+    };
+    for (Case c : {Case{"Greet('ann')", "-ann"}, Case{"Greet('ann', nil)", "-ann"}, Case{"Greet('ann', 'Dr ')", "Dr ann"},
+                   Case{"Greet()", ""}, Case{"Greet('ann', 'Dr ', 1)", ""}, Case{"tostring(Later(nil))", "false"},
+                   Case{"tostring(Later(print))", "true"}, Case{"Later()", ""}, Case{"Later(print, 1)", ""},
+                   Case{"Pick(1)", "int"}, Case{"Pick(1, 2)", "int,int"}, Case{"Pick('s')", "string"},
+                   Case{"Pick(1, 2, 3)", ""}, Case{"Shape.New():Grow(1, 2)", ""}, Case{"Shape.New():Grow()", ""},
+                   Case{"Shape.New(1)", ""}}) {
+        std::string chunk = std::string("return ") + c.call;
+        if (*c.result)
+            EXPECT_EQ(Eval<std::string>(chunk), c.result) << c.call;
+        else
+            EXPECT_NE(ErrorOf(chunk).find("no overload of '"), std::string::npos) << c.call;
+    }
+    // The message names the function, what it got and every form it takes.
+    EXPECT_NE(ErrorOf("Greet()").find("no overload of 'Greet' takes (); it takes (string, string or nil)"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("Pick(true)").find("no overload of 'Pick' takes (boolean); it takes (integer, integer or nil) "
+                                         "or (string)"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("Shape.New():Grow(1, 2)").find("no overload of 'Shape.Grow' takes (Shape, number, number); "
+                                                     "it takes (Shape, number)"),
+              std::string::npos);
 }
 
 TEST_F(RegistrarTest, OverloadsAreChosenByCountAndKind) {
@@ -160,6 +204,9 @@ TEST_F(RegistrarTest, StaticLibrariesVariablesAndConstants) {
     EXPECT_EQ(volume, 9);
     EXPECT_EQ(Eval<std::string>("return GameMain.Sound.Name"), "sfx");
     EXPECT_NE(ErrorOf("GameMain.Sound.Name = 'x'").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("GameMain.Sound.Max = 1").find("GameMain.Sound.Max is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("GameMain.Sound.Loud = true").find("GameMain.Sound.Loud is read-only"), std::string::npos);
+    EXPECT_EQ(Eval<int>("return GameMain.Sound.Max"), 16);
 }
 
 TEST_F(RegistrarTest, EnumeratorsAreReadOnlyNumbers) {
