@@ -29,7 +29,6 @@ struct ClassInfo {
     // Engine classes: the object as this class, or null when it is not one.
     void* (*fromObject)(eng::Object*) = nullptr;
     bool engine = false;
-    bool staticLibrary = false;
     ClassRegistry* registry = nullptr;
     // Registry slots: class table, instance metatable, instance and static properties
     // (name -> light userdata of an Overload in `accessors`).

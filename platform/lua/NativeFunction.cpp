@@ -73,15 +73,19 @@ int NativeFunction::Invoke(lua_State* L) const {
     RaiseNoFit(L);
 }
 
+void RaiseNoOverload(lua_State* L, const std::string& name, const std::string& takes) {
+    std::string types = ArgumentTypes(L);
+    luaL_error(L, "no overload of '%s' takes (%s); it takes %s", name.c_str(), types.c_str(), takes.c_str());
+    std::abort();  // luaL_error does not return
+}
+
 void NativeFunction::RaiseNoFit(lua_State* L) const {
     std::string takes;
     for (const Overload& o : m_Overloads) {
         if (!takes.empty()) takes += " or ";
         takes += "(" + (o.describe ? o.describe(L) : std::string("...")) + ")";
     }
-    std::string types = ArgumentTypes(L);
-    luaL_error(L, "no overload of '%s' takes (%s); it takes %s", m_Name.c_str(), types.c_str(), takes.c_str());
-    std::abort();  // luaL_error does not return
+    RaiseNoOverload(L, m_Name, takes);
 }
 
 NativeFunction& NativeFunction::PushUserdata(lua_State* L, NativeFunction fn) {

@@ -64,6 +64,10 @@ private:
     std::vector<Overload> m_Overloads;
 };
 
+// Raises the script error of a call to `name` whose arguments fit none of its forms, given
+// as "(string) or ()": the function, the kinds it got and what it takes.
+[[noreturn]] void RaiseNoOverload(lua_State* L, const std::string& name, const std::string& takes);
+
 // Runs `body` for a C function called by Lua. A C++ exception becomes a Lua error with its
 // message: the message is copied and the catch block left before lua_error, and Lua's own
 // errors pass through untouched (never catch(...) here: they unwind as foreign exceptions).

@@ -264,11 +264,6 @@ int ClassNewIndex(lua_State* L) {
 
 int EnumNewIndex(lua_State* L) { return RaiseReadOnly(L, lua_tostring(L, lua_upvalueindex(1)), lua_tostring(L, 2)); }
 
-int IntToEnum(lua_State* L) {
-    lua_pushnumber(L, luaL_checknumber(L, 1));
-    return 1;
-}
-
 void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue, int tableRef = LUA_NOREF) {
     if (upvalue) {
         lua_pushlightuserdata(L, const_cast<ClassInfo*>(upvalue));
@@ -425,11 +420,9 @@ Registrar& Registrar::BeginEnum(std::string_view name) {
     lua_pushcclosure(m_L, EnumNewIndex, 1);
     lua_setfield(m_L, -2, "__newindex");
     lua_setmetatable(m_L, -3);
-    lua_pushcfunction(m_L, IntToEnum);
-    lua_setfield(m_L, -2, "IntToEnum");
     m_State.Classes().TouchMembers();
     PushFrame(FrameKind::Enum, std::move(path), nullptr, 2);
-    return *this;
+    return Function("IntToEnum", [](double value) { return value; });
 }
 
 Registrar& Registrar::AddEnumerator(std::string_view name, double value) {

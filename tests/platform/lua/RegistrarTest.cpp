@@ -219,6 +219,8 @@ TEST_F(RegistrarTest, EnumeratorsAreReadOnlyNumbers) {
     EXPECT_TRUE(Eval<bool>("return Mode.IntToEnum(3) == Mode.Run and IsRun(Mode.Run) and not IsRun(Mode.Idle)"));
     EXPECT_NE(ErrorOf("Mode.Run = 1").find("Mode.Run is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("Mode.Walk = 1").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("Mode.IntToEnum(3, 4)").find("no overload of 'Mode.IntToEnum' takes (number, number)"),
+              std::string::npos);
     EXPECT_EQ(Eval<int>("return Mode.Run"), 3);
 }
 
