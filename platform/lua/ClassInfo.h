@@ -29,7 +29,6 @@ struct ClassInfo {
     // Engine classes: the object as this class, or null when it is not one.
     void* (*fromObject)(eng::Object*) = nullptr;
     bool engine = false;
-    bool staticLibrary = false;
     ClassRegistry* registry = nullptr;
     // Registry slots: class table, instance metatable, instance and static properties
     // (name -> light userdata of an Overload in `accessors`).
@@ -39,9 +38,11 @@ struct ClassInfo {
     int setters = LUA_NOREF;
     int staticGetters = LUA_NOREF;
     int staticSetters = LUA_NOREF;
+    // The constants (name -> value), kept out of `table` so that assigning one raises.
+    int constants = LUA_NOREF;
     std::vector<std::unique_ptr<Overload>> accessors;
     // What instances see, flattened over the class and its bases so that a lookup is one
-    // probe: `members` maps a name to the class table that holds it (methods, constants)
+    // probe: `members` maps a name to the table that holds it (methods, constants)
     // or to a getter; `memberSetters` to a setter. Rebuilt on first use after any
     // registration (`membersGeneration` behind the state's), since a base may come later.
     int members = LUA_NOREF;

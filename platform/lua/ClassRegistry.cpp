@@ -28,7 +28,6 @@ ClassInfo& ClassRegistry::Add(std::type_index type, const std::function<void(Cla
 ClassInfo& ClassRegistry::AddStaticLibrary(std::string name) {
     auto info = std::make_unique<ClassInfo>(typeid(void));
     info->registry = this;
-    info->staticLibrary = true;
     info->name = std::move(name);
     m_StaticLibraries.push_back(std::move(info));
     return *m_StaticLibraries.back();

@@ -2,6 +2,8 @@
 #include <lua.hpp>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -36,6 +38,7 @@ struct Arg {
     using Holder = std::remove_cvref_t<A>;
     static bool Is(lua_State* L, int i) { return Convert<Holder>::Is(L, i); }
     static Holder Get(lua_State* L, int i) { return Check<Holder>(L, i); }
+    static std::string Name(lua_State* L) { return Convert<Holder>::Name(L); }
     static A Pass(Holder& h) {
         if constexpr (std::is_reference_v<A>)
             return h;
@@ -52,6 +55,7 @@ struct Arg<A> {
     using Holder = U*;
     static bool Is(lua_State* L, int i) { return ObjectAt<U>(L, i) != nullptr; }
     static Holder Get(lua_State* L, int i) { return &CheckSelf<U>(L, i); }
+    static std::string Name(lua_State* L) { return ClassName<U>(L); }
     static A Pass(Holder h) { return *h; }
 };
 
@@ -64,6 +68,28 @@ void PushResult(lua_State* L, R&& value) {
         Push<std::remove_cv_t<std::remove_pointer_t<D>>*>(L, const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(value));
     else
         Push<D>(L, value);
+}
+
+template <typename T>
+inline constexpr bool kOptional = false;
+template <typename T>
+inline constexpr bool kOptional<std::optional<T>> = true;
+
+// The arguments a script must give: all but the trailing std::optional parameters, which
+// stand for parameters with a default (left out, they read as nullopt).
+template <typename... A>
+constexpr int RequiredCount() {
+    constexpr bool optional[] = {kOptional<std::remove_cvref_t<A>>..., false};
+    int n = static_cast<int>(sizeof...(A));
+    while (n > 0 && optional[n - 1]) --n;
+    return n;
+}
+
+template <typename... A>
+std::string DescribeAll([[maybe_unused]] lua_State* L) {
+    std::string text;
+    ((text += (text.empty() ? "" : ", ") + Arg<A>::Name(L)), ...);
+    return text;
 }
 
 template <typename... A, size_t... I>
@@ -112,6 +138,8 @@ template <typename F, typename R, typename... A>
 Overload MakeOverloadFrom(F f, std::tuple<A...>*, R*) {
     Overload o;
     o.arity = static_cast<int>(sizeof...(A));
+    o.minArity = RequiredCount<A...>();
+    o.describe = &DescribeAll<A...>;
     o.accepts = [](lua_State* L) { return AcceptsAll<A...>(L, std::index_sequence_for<A...>{}); };
     o.target = std::make_shared<F>(std::move(f));
     o.call = [](void* target, lua_State* L) -> int {

@@ -1,5 +1,6 @@
 #include "platform/lua/NativeFunction.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "platform/lua/LuaState.h"
@@ -58,17 +59,33 @@ void* MethodSelf(lua_State* L, const ClassInfo& owner) {
 }  // namespace
 
 int NativeFunction::Invoke(lua_State* L) const {
+    const int n = lua_gettop(L);
     if (m_Overloads.size() == 1) {
+        // One signature: its own conversions report a wrong kind, argument by argument.
         const Overload& o = m_Overloads.front();
+        if (!o.TakesCount(n)) RaiseNoFit(L);
         if (o.owner && o.callOn)
             if (void* self = MethodSelf(L, *o.owner)) return o.callOn(o.target.get(), L, self);
         return o.Run(L);
     }
-    int n = lua_gettop(L);
     for (const Overload& o : m_Overloads)
-        if (o.arity == n && o.accepts(L)) return o.Run(L);
+        if (o.TakesCount(n) && (!o.accepts || o.accepts(L))) return o.Run(L);
+    RaiseNoFit(L);
+}
+
+void RaiseNoOverload(lua_State* L, const std::string& name, const std::string& takes) {
     std::string types = ArgumentTypes(L);
-    return luaL_error(L, "no overload of '%s' takes (%s)", m_Name.c_str(), types.c_str());
+    luaL_error(L, "no overload of '%s' takes (%s); it takes %s", name.c_str(), types.c_str(), takes.c_str());
+    std::abort();  // luaL_error does not return
+}
+
+void NativeFunction::RaiseNoFit(lua_State* L) const {
+    std::string takes;
+    for (const Overload& o : m_Overloads) {
+        if (!takes.empty()) takes += " or ";
+        takes += "(" + (o.describe ? o.describe(L) : std::string("...")) + ")";
+    }
+    RaiseNoOverload(L, m_Name, takes);
 }
 
 NativeFunction& NativeFunction::PushUserdata(lua_State* L, NativeFunction fn) {

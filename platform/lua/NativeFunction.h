@@ -15,10 +15,16 @@ using NativeFn = std::function<int(lua_State*)>;
 
 // One signature of a registered function: how many arguments it takes and whether the
 // arguments on the stack fit it. Typed bindings run through a plain function pointer over
-// their callable (`call` and `target`); hand-written ones through `fn`.
+// their callable (`call` and `target`); hand-written ones through `fn`, which read and check
+// their arguments themselves.
 struct Overload {
+    // A typed binding takes from `minArity` to `arity` arguments: only trailing
+    // std::optional parameters may be left out.
     int arity = 0;
+    int minArity = 0;
     bool (*accepts)(lua_State*) = nullptr;
+    // The parameter types as error messages name them, e.g. "string, integer".
+    std::string (*describe)(lua_State*) = nullptr;
     int (*call)(void* target, lua_State* L) = nullptr;
     // The same with `self` (the first parameter) already checked, the rest read from index 2.
     int (*callOn)(void* target, lua_State* L, void* self) = nullptr;
@@ -28,6 +34,8 @@ struct Overload {
     const ClassInfo* owner = nullptr;
 
     int Run(lua_State* L) const { return call ? call(target.get(), L) : fn(L); }
+    // Whether `n` arguments suit it, and for a hand-written one always.
+    bool TakesCount(int n) const { return !call || (n >= minArity && n <= arity); }
 };
 
 // A registered C++ function as scripts call it: a closure over a userdata holding this.
@@ -37,7 +45,9 @@ public:
 
     const std::string& Name() const { return m_Name; }
     void Add(Overload overload) { m_Overloads.push_back(std::move(overload)); }
-    // Runs the one overload, or the first that fits the arguments; may raise a Lua error.
+    // Runs the overload that fits the arguments (the first, when several do). Arguments
+    // that fit none, by count or by kind, raise a script error naming the function, what it
+    // got and what it takes.
     int Invoke(lua_State* L) const;
 
     // Pushes a userdata owning `fn` (collected with it).
@@ -49,9 +59,14 @@ public:
 
 private:
     static int CallClosure(lua_State* L);
+    [[noreturn]] void RaiseNoFit(lua_State* L) const;
     std::string m_Name;
     std::vector<Overload> m_Overloads;
 };
+
+// Raises the script error of a call to `name` whose arguments fit none of its forms, given
+// as "(string) or ()": the function, the kinds it got and what it takes.
+[[noreturn]] void RaiseNoOverload(lua_State* L, const std::string& name, const std::string& takes);
 
 // Runs `body` for a C function called by Lua. A C++ exception becomes a Lua error with its
 // message: the message is copied and the catch block left before lua_error, and Lua's own

@@ -90,6 +90,7 @@ private:
 
     // An iterator closure over the map and a position; it ends early if the map shrinks.
     static int Pairs(lua_State* L) {
+        if (lua_gettop(L) != 1) RaiseNoOverload(L, "OrderedDict.Pairs", "(OrderedDict)");
         Ptr map = Check<Ptr>(L, 1);
         if (!map) luaL_argerror(L, 1, "OrderedDict expected");
         size_t next = 0;

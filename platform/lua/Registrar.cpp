@@ -30,6 +30,32 @@ bool HasGetter(lua_State* L, const ClassInfo* cls, bool isStatic) {
     return false;
 }
 
+// Pushes the constant of `c` named by the key at 2 and returns true; else leaves the stack.
+bool PushConstant(lua_State* L, const ClassInfo& c) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, c.constants);
+    lua_pushvalue(L, 2);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) return true;
+    lua_pop(L, 2);
+    return false;
+}
+
+bool HasConstant(lua_State* L, const ClassInfo* cls) {
+    for (const ClassInfo* c = cls; c; c = c->Base()) {
+        if (PushConstant(L, *c)) {
+            lua_pop(L, 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+// What an assignment to a fixed table gets: to an enumerator or a constant, or of a key the
+// class, library or enumeration does not have.
+int RaiseReadOnly(lua_State* L, const std::string& path, const char* key) {
+    return luaL_error(L, "%s.%s is read-only", path.c_str(), key ? key : "?");
+}
+
 // Copies every key of the registry table `ref` into the table at `into`, each with its own
 // value, or with the source table itself when `asOwner`.
 void CopyKeys(lua_State* L, int ref, int into, bool asOwner) {
@@ -61,6 +87,7 @@ void BuildMembers(lua_State* L, ClassInfo& cls) {
     for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
         CopyKeys(L, (*c)->getters, top + 1, false);
         CopyKeys(L, (*c)->table, top + 1, true);
+        CopyKeys(L, (*c)->constants, top + 1, true);
         CopyKeys(L, (*c)->setters, top + 2, false);
     }
     lua_settop(L, top);
@@ -93,7 +120,7 @@ ObjectBox& SelfBox(lua_State* L, const char* key) {
     return *box;
 }
 
-// Methods and constants of the class table, then getters, then the base, looked up now.
+// Methods of the class table, constants, then getters, then the base, looked up now.
 int WalkIndex(lua_State* L) {
     const char* key = lua_tostring(L, 2);
     ObjectBox& box = SelfBox(L, key ? key : "?");
@@ -103,6 +130,7 @@ int WalkIndex(lua_State* L) {
         lua_rawget(L, -2);
         if (!lua_isnil(L, -1)) return 1;
         lua_pop(L, 2);
+        if (PushConstant(L, *c)) return 1;
         if (const Overload* getter = FindAccessor(L, c->getters)) {
             lua_settop(L, 1);
             return getter->Run(L);
@@ -157,7 +185,7 @@ int InstanceNewIndex(lua_State* L) {
                 return 0;
             }
         }
-        if (HasGetter(s, box.cls, false))
+        if (HasGetter(s, box.cls, false) || HasConstant(s, box.cls))
             return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", box.cls->name.c_str());
         return luaL_error(s, "%s has no member named '%s'", box.cls->name.c_str(), key ? key : "?");
     });
@@ -193,7 +221,7 @@ int CollectBox(lua_State* L) {
     return 0;
 }
 
-// Static getters, then the base class tables.
+// Constants and static getters, then the base class tables.
 int ClassIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
         const ClassInfo* cls = UpvalueClass(s);
@@ -205,6 +233,7 @@ int ClassIndex(lua_State* L) {
                 if (!lua_isnil(s, -1)) return 1;
                 lua_pop(s, 2);
             }
+            if (PushConstant(s, *c)) return 1;
             if (const Overload* getter = FindAccessor(s, c->staticGetters)) {
                 lua_settop(s, 0);
                 return getter->Run(s);
@@ -228,22 +257,12 @@ int ClassNewIndex(lua_State* L) {
         }
         if (HasGetter(s, cls, true))
             return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", cls->name.c_str());
-        lua_rawset(s, 1);
-        // A new member of a class table that instances see (a library has no instances).
-        if (!cls->staticLibrary) cls->registry->TouchMembers();
-        return 0;
+        // Scripts change what a class has only by replacing a function it has (a raw write).
+        return RaiseReadOnly(s, cls->name, key);
     });
 }
 
-int EnumNewIndex(lua_State* L) {
-    const char* key = lua_tostring(L, 2);
-    return luaL_error(L, "%s.%s is read-only", lua_tostring(L, lua_upvalueindex(1)), key ? key : "?");
-}
-
-int IntToEnum(lua_State* L) {
-    lua_pushnumber(L, luaL_checknumber(L, 1));
-    return 1;
-}
+int EnumNewIndex(lua_State* L) { return RaiseReadOnly(L, lua_tostring(L, lua_upvalueindex(1)), lua_tostring(L, 2)); }
 
 void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue, int tableRef = LUA_NOREF) {
     if (upvalue) {
@@ -321,6 +340,7 @@ void Registrar::MakeClassTables(ClassInfo& info) {
     info.setters = NewRef(m_L);
     info.staticGetters = NewRef(m_L);
     info.staticSetters = NewRef(m_L);
+    info.constants = NewRef(m_L);
     lua_createtable(m_L, 0, 2);
     SetFunction(m_L, "__index", ClassIndex, &info);
     SetFunction(m_L, "__newindex", ClassNewIndex, &info);
@@ -401,17 +421,29 @@ Registrar& Registrar::BeginEnum(std::string_view name) {
     lua_pushcclosure(m_L, EnumNewIndex, 1);
     lua_setfield(m_L, -2, "__newindex");
     lua_setmetatable(m_L, -3);
-    lua_pushcfunction(m_L, IntToEnum);
-    lua_setfield(m_L, -2, "IntToEnum");
     m_State.Classes().TouchMembers();
     PushFrame(FrameKind::Enum, std::move(path), nullptr, 2);
-    return *this;
+    return Function("IntToEnum", [](double value) { return value; });
 }
 
 Registrar& Registrar::AddEnumerator(std::string_view name, double value) {
     lua_pushlstring(m_L, name.data(), name.size());
     lua_pushnumber(m_L, value);
     lua_rawset(m_L, CurrentTable());
+    return *this;
+}
+
+Registrar& Registrar::AddConstant(std::string_view name) {
+    const int value = lua_gettop(m_L);
+    if (const ClassInfo* cls = m_Frames.back().cls)
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, cls->constants);
+    else
+        lua_pushvalue(m_L, CurrentTable());  // an enumeration's are read-only already
+    lua_pushlstring(m_L, name.data(), name.size());
+    lua_pushvalue(m_L, value);
+    lua_rawset(m_L, -3);
+    lua_settop(m_L, value - 1);
+    m_State.Classes().TouchMembers();
     return *this;
 }
 

@@ -20,7 +20,10 @@ class ClassRegistrar;
 // Builds what scripts see: nested modules, classes, static libraries, enumerations,
 // functions, properties, constants, delegate constructors and lazy registrations. It
 // starts in the global module; every Begin is closed by its End. Registration only
-// writes raw, so it never runs script code.
+// writes raw, so it never runs script code. What it builds is fixed for scripts: a class,
+// library or enumeration refuses new keys, and its constants and enumerators are read-only.
+// A function's trailing std::optional parameters are the ones a script may leave out; any
+// other count of arguments is a script error (defaults are optionals or overloads).
 class Registrar {
 public:
     explicit Registrar(LuaState& state);
@@ -73,13 +76,12 @@ public:
         AddStaticProperty(name, MakeOverload(std::move(getter)), MakeOverload(std::move(setter)));
         return *this;
     }
+    // A fixed value of the current class, library or enumeration: scripts read it, and an
+    // assignment raises. (In a plain module it is an ordinary field.)
     template <typename V>
     Registrar& Constant(std::string_view name, const V& value) {
-        lua_pushlstring(m_L, name.data(), name.size());
         Push(m_L, value);
-        lua_rawset(m_L, CurrentTable());
-        m_State.Classes().TouchMembers();
-        return *this;
+        return AddConstant(name);
     }
     // A function that makes a D from (fn | nil [, table]).
     template <typename D>
@@ -118,6 +120,8 @@ private:
     void PopFrame(FrameKind kind);
     void AddStaticProperty(std::string_view name, Overload getter, std::optional<Overload> setter);
     Registrar& AddEnumerator(std::string_view name, double value);
+    // Stores the value on top of the stack (and pops it) as the constant `name`.
+    Registrar& AddConstant(std::string_view name);
     // Pushes the current table's field `name` if it is a table, else a new table stored there.
     void PushSubtable(std::string_view name);
     void MakeClassTables(ClassInfo& info);

@@ -45,6 +45,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindLuaExtension(r);
         BindSceneType(r);
         BindAssetUtility(r);
+        BindVersionUtility(r);
         BindBaseUtility(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);

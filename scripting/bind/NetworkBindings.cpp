@@ -112,6 +112,7 @@ void BindByteArray(Registrar& r) {
     using U64 = luab::Whole<uint64_t>;
     r.BeginClass<ByteArray>("ByteArray")
         .Constructor<>()
+        .StaticFunction("New", [](std::string_view buff) { return std::make_shared<ByteArray>(BytesOf(buff)); })
         .Method("Clear", &ByteArray::Clear)
         .Method("Clone", [shared](ByteArray& b) { return shared(b.Clone()); })
         .Method("resetBuff", [](ByteArray& b, std::string_view buff) { b.resetBuff(BytesOf(buff)); })

@@ -44,6 +44,7 @@
 #include "shell/SceneExtension.h"
 #include "shell/SceneType.h"
 #include "shell/SoundExtension.h"
+#include "shell/VersionUtility.h"
 #include "shell/VideoComponent.h"
 #include "shell/WebComponent.h"
 #include "shell/WebExtension.h"
@@ -239,6 +240,14 @@ void BindAssetUtility(Registrar& r) {
     r.Function("GetProtoAsset", &AssetUtility::GetProtoAsset);
     r.Function("GetLocalizationAsset", &AssetUtility::GetLocalizationAsset);
     r.EndStaticLibrary();
+}
+
+void BindVersionUtility(Registrar& r) {
+    r.BeginClass<VersionUtility>("VersionUtility")
+        .Constructor<>()
+        .StaticFunction("GetApplicableGameVersion", &VersionUtility::GetApplicableGameVersion)
+        .StaticFunction("GetInternalResourceVersion", &VersionUtility::GetInternalResourceVersion)
+        .EndClass();
 }
 
 void BindBaseUtility(Registrar& r) {

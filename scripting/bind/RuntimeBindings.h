@@ -20,6 +20,7 @@ void BindDebuggerExtension(luab::Registrar& r);
 void BindLuaExtension(luab::Registrar& r);
 void BindSceneType(luab::Registrar& r);
 void BindAssetUtility(luab::Registrar& r);
+void BindVersionUtility(luab::Registrar& r);
 void BindBaseUtility(luab::Registrar& r);
 // Module "GameMain.Runtime.Constant".
 void BindProcedureData(luab::Registrar& r);

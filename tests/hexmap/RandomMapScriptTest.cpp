@@ -169,10 +169,11 @@ TEST_F(RandomMapScriptTest, RefusalsRaiseAndLeaveThePreviousMapAndObjects) {
 }
 
 TEST_F(RandomMapScriptTest, CreateMapWithoutAnyConfigurationIsRefused) {
-    for (const char* chunk : {"M:CreateMap(nil)", "M:CreateMap()"}) {
-        EXPECT_NE(h.ErrorOf(chunk).find("no configuration"), std::string::npos) << chunk;
-    }
-    EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "[CreateMap] >> no configuration"), 2);
+    EXPECT_NE(h.ErrorOf("M:CreateMap(nil)").find("no configuration"), std::string::npos);
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "[CreateMap] >> no configuration"), 1);
+    // The configuration has no default: leaving it out is a wrong call.
+    EXPECT_NE(h.ErrorOf("M:CreateMap()").find("no overload of 'GameMain.Runtime.RandomMap.CreateMap' takes"),
+              std::string::npos);
     EXPECT_EQ(map->CurrentMap(), nullptr);
     EXPECT_EQ(h.Eval<int>("return M:GetCurMap().count"), 0);
     EXPECT_EQ(mapObject->GetTransform()->ChildCount(), 0);

@@ -33,6 +33,22 @@ TEST(ByteArrayScript, ReadLuaBytesKeepsEmbeddedNuls) {
               std::string("x\0y", 3));
 }
 
+TEST(ByteArrayScript, NewWithBytesHoldsACopyWithTheCursorAtTheStart) {
+    ScriptHarness h;
+    h.Run("bytes = '\\7\\0\\0\\0\\2\\0\\0\\0hi\\255' "
+          "a = Networks.Utils.ByteArray.New(bytes) b = Networks.Utils.ByteArray.New(bytes)");
+    EXPECT_EQ(h.Eval<std::string>("return a.Position .. ' ' .. a.Capacity .. ' ' .. a.BytesAvailable"), "0 11 11");
+    EXPECT_EQ(h.Eval<std::string>("return a:ReadInt() .. ' ' .. a:ReadUTFString() .. ' ' .. a:ReadByte() .. ' ' .. "
+                                  "a.Position"),
+              "7 hi 255 11");
+    // Each holds its own bytes: writing one changes neither the other nor the string.
+    h.Run("a.Position = 0 a:WriteInt(9)");
+    EXPECT_TRUE(h.Eval<bool>("return a.Buffer:byte(1) == 9 and b.Buffer == bytes and b:ReadInt() == 7 and "
+                             "bytes:byte(1) == 7"));
+    // The empty string gives an empty buffer, as New() does.
+    EXPECT_EQ(h.Eval<int>("return Networks.Utils.ByteArray.New('').Capacity"), 0);
+}
+
 TEST(ByteArrayScript, ReadUTFStringWithTheWireLengthOrAGivenOne) {
     ScriptHarness h;
     h.Run("b = Networks.Utils.ByteArray.New() b:WriteUTF('h\\195\\169llo', true) b:WriteUTF('xyz', false) "
@@ -151,8 +167,7 @@ TEST_F(WsNetworkScriptTest, ConnectSendReceiveCloseAndReconnectFromOnClosed) {
             if closes == 1 then sender:Connect(false, 1000, 0) end
         end
         ws.ReceivePkgHandle = function(bytes)
-            local b = Networks.Utils.ByteArray.New()
-            b:resetBuff(bytes)
+            local b = Networks.Utils.ByteArray.New(bytes)
             log[#log + 1] = 'packet ' .. b:ReadLuaBytes(6) .. ' ' .. b:ReadUTFString() .. ' ' .. b:ReadInt()
         end
         function Send(name, n)

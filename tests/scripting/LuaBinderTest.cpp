@@ -39,6 +39,7 @@ const std::vector<Row> kOwnRows = {
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
+    {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
@@ -153,6 +154,74 @@ TEST(LuaBinderObjects, OwnClassesWorkFromScripts) {
     EXPECT_FALSE(error.empty());
     EXPECT_NE(h.ErrorOf("GameMain.Runtime.RandomMap.RandomMapGrid.New().IsPass = true").find("read-only"),
               std::string::npos);
+}
+
+// The script surface refuses what it does not take, and takes every form it offers.
+TEST(LuaBinderArguments, WrongCallsRaiseAndEveryFormWorks) {
+    ScriptHarness h;
+    h.Run("R = GameMain.Runtime B = Networks.Utils.ByteArray b = B.New() "
+          "ws = Networks.WsNetwork.New('ws://127.0.0.1:1/') http = Networks.HttpNetwork.New('http://127.0.0.1:1/')");
+    struct Raises {
+        const char* chunk;
+        const char* message;  // part of the error
+    };
+    for (const Raises& c : {
+             // Too many or too few arguments, for one form and for several.
+             Raises{"B.New(1)", "no overload of 'Networks.Utils.ByteArray.New' takes (number); it takes () or (string)"},
+             Raises{"B.New(nil)", "no overload of 'Networks.Utils.ByteArray.New' takes (nil)"},
+             Raises{"Networks.WsNetwork.New('ws://127.0.0.1:1/', 'extra')",
+                    "no overload of 'Networks.WsNetwork.New' takes (string, string); it takes (string)"},
+             Raises{"ws:Connect(false, 0, 0, 'x')", "no overload of 'Networks.WsNetwork.Connect' takes (Networks.WsNetwork, "
+                                                  "boolean, number, number, string)"},
+             Raises{"ws:Connect(false, 0)", "no overload of 'Networks.WsNetwork.Connect'"},
+             Raises{"ws:SendMessage('LOGIN0', 3)", "no overload of 'Networks.WsNetwork.SendMessage'"},
+             Raises{"http:AddHttpField('a', 'b', 'c')", "no overload of 'Networks.HttpNetwork.AddHttpField'"},
+             Raises{"R.BaseUtility.New(1)", "no overload of 'GameMain.Runtime.BaseUtility.New' takes (number); it takes ()"},
+             Raises{"R.LuaExtension.TryGC(1, 2)", "no overload of 'GameMain.Runtime.LuaExtension.TryGC'"},
+             Raises{"R.VersionUtility.GetInternalResourceVersion(1)", "no overload of"},
+             Raises{"b:WriteUTF('abc', true, 5)", "no overload of 'Networks.Utils.ByteArray.WriteUTF'"},
+             Raises{"b:WriteUTF('abc')", "no overload of 'Networks.Utils.ByteArray.WriteUTF'"},
+             Raises{"b:WriteInt(1, 2)", "no overload of 'Networks.Utils.ByteArray.WriteInt'"},
+             Raises{"b:ReadUTFString(1, 2)", "it takes (Networks.Utils.ByteArray) or (Networks.Utils.ByteArray, whole number"},
+             // Wrong kinds.
+             Raises{"b:WriteUTF(5, true)", "bad argument #1 to 'WriteUTF' (string expected, got number)"},
+             Raises{"R.AssetUtility.GetUIFormAsset({})", "string expected, got table"},
+             Raises{"R.SceneExtension.LoadScene(1, 'x')", "it takes (integer, boolean) or (integer, integer)"},
+             // Fixed values and fixed tables.
+             Raises{"R.Constant.AssetPriority.UIFormAsset = 'oops'",
+                    "GameMain.Runtime.Constant.AssetPriority.UIFormAsset is read-only"},
+             Raises{"R.Constant.AssetPriority.Extra = 1", "GameMain.Runtime.Constant.AssetPriority.Extra is read-only"},
+             Raises{"R.Constant.ProcedureData.CurSceneId = 'x'", "read-only"},
+             Raises{"B.Extra = 1", "Networks.Utils.ByteArray.Extra is read-only"},
+             Raises{"function R.BaseUtility.Again() end", "GameMain.Runtime.BaseUtility.Again is read-only"},
+             Raises{"R.AssetUtility.GetOtherAsset = print", "GameMain.Runtime.AssetUtility.GetOtherAsset is read-only"},
+             Raises{"R.SceneType.Extra = 9", "GameMain.Runtime.SceneType.Extra is read-only"},
+         }) {
+        EXPECT_NE(h.ErrorOf(c.chunk).find(c.message), std::string::npos) << c.chunk << ": " << h.ErrorOf(c.chunk);
+    }
+    EXPECT_EQ(h.Eval<int>("return R.Constant.AssetPriority.UIFormAsset"), 20);
+    EXPECT_EQ(h.Eval<int>("return b.Capacity"), 0);
+
+    struct Works {
+        const char* chunk;
+        const char* result;
+    };
+    for (const Works& c : {
+             Works{"return B.New().Capacity .. ' ' .. B.New('abc').Capacity", "0 3"},
+             Works{"local x = B.New() x:WriteUTF('hi', true) x:WriteUTF('yo', false) x.Position = 0 "
+                   "return x:ReadUTFString() .. x:ReadUTFString(2)",
+                   "hiyo"},
+             Works{"return R.LocalizationExtension.GetString('Nope') .. '|' .. "
+                   "R.LocalizationExtension.GetString('Nope', {'a'})",
+                   "<NoKey>Nope|<NoKey>Nope"},
+             Works{"local c = R.GameEntry.Config return c:GetString('Nope') .. '|' .. c:GetString('Nope', 'x')", "|x"},
+             Works{"local V = R.VersionUtility return type(V.New()) .. ' ' .. type(V.GetApplicableGameVersion()) .. ' ' "
+                   ".. type(V.GetInternalResourceVersion())",
+                   "userdata string number"},
+             Works{"R.LuaExtension.TryGC() return 'ok'", "ok"},
+         }) {
+        EXPECT_EQ(h.Eval<std::string>(c.chunk), c.result) << c.chunk;
+    }
 }
 
 }  // namespace

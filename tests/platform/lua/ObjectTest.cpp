@@ -134,6 +134,8 @@ TEST_F(ObjectTest, OrderedDictIsLiveInInsertionOrderWithVectorKeys) {
               "2,1=21 0,0=0 1,5=15 #3");
     EXPECT_TRUE(Eval<bool>("return d:Get(Vector2.New(1, 5)) == 15 and d:Get(Vector2.New(9, 9)) == nil "
                            "and d:ContainsKey(Vector2.New(0, 0)) and d:Keys()[1].x == 2"));
+    EXPECT_NE(ErrorOf("d:Pairs(1)").find("no overload of 'OrderedDict.Pairs' takes (OrderedDict, number)"),
+              std::string::npos);
 }
 
 }  // namespace

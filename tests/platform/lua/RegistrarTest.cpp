@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/lua/Delegate.h"
 #include "platform/lua/Registrar.h"
 #include "tests/platform/lua/LuaFixture.h"
@@ -75,24 +78,30 @@ TEST_F(RegistrarTest, MemberLookupFollowsChangesAfterFirstUse) {
         const char* read;
         const char* expected;
     };
-    for (Case c : {Case{"function Shape.Extra() return 'added' end", "s.Extra()", "added"},
-                   Case{"Shape.Kind = function() return 'patched' end", "s:Kind()", "patched"},
-                   Case{"Square.Kind = function() return 'own' end", "s:Kind()", "own"},
-                   Case{"Square.Kind = nil", "s:Kind()", "patched"},
-                   Case{"Shape.Kind = nil", "tostring(s.Kind)", "nil"},
-                   Case{"Square.size = 'shadow'", "s.size", "shadow"}}) {
+    // Scripts may replace or drop a function a class has; they cannot add keys.
+    for (Case c : {Case{"Shape.Kind = function() return 'patched' end", "s:Kind()", "patched"},
+                   Case{"corners = Square.Corners Square.Corners = function() return 'five' end", "s:Corners()", "five"},
+                   Case{"Square.Corners = corners", "s:Corners()", "four"}}) {
         state.DoString(c.change);
         EXPECT_EQ(Eval<std::string>(std::string("return ") + c.read), c.expected) << c.change;
     }
-    // A getter nearer the object wins over a base method of the same name.
+    EXPECT_NE(ErrorOf("Square.Kind = function() return 'own' end").find("Square.Kind is read-only"), std::string::npos);
+    EXPECT_EQ(Eval<std::string>("return s:Kind()"), "patched");
+    // A member registered later in the nearer class wins over the base's; a getter too.
     {
         luab::Registrar r(state);
-        r.BeginClass<Square, Shape>("Square").Property("Grow", [](Square&) { return std::string("getter"); }).EndClass();
+        r.BeginClass<Square, Shape>("Square")
+            .Method("Kind", [](Square&) { return std::string("own"); })
+            .Property("Grow", [](Square&) { return std::string("getter"); })
+            .EndClass();
     }
+    EXPECT_EQ(Eval<std::string>("return s:Kind()"), "own");
+    state.DoString("Shape.Kind = nil");
+    EXPECT_EQ(Eval<std::string>("return s:Kind() .. tostring(Shape.New().Kind)"), "ownnil");
     EXPECT_EQ(Eval<std::string>("return s.Grow"), "getter");
     EXPECT_NE(ErrorOf("s.Grow = 1").find("property 'Grow' of Square is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("s.nothing = 1").find("Square has no member named 'nothing'"), std::string::npos);
-    EXPECT_NE(ErrorOf("s:Corners(); Square.Corners(Shape.New())").find("bad argument #1 to 'Corners' (Square expected, got Shape)"),
+    EXPECT_NE(ErrorOf("Square.Corners(Shape.New())").find("bad argument #1 to 'Corners' (Square expected, got Shape)"),
               std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New():Grow('x')").find("bad argument #1 to 'Grow' (number expected, got string)"),
               std::string::npos);
@@ -118,6 +127,47 @@ TEST_F(RegistrarTest, PropertiesGettersSettersAndUnknownNames) {
     EXPECT_NE(ErrorOf("Shape.New().kind = 'x'").find("property 'kind' of Shape is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New().colour = 1").find("Shape has no member named 'colour'"), std::string::npos);
     EXPECT_NE(ErrorOf("Shape.New().size = 'big'").find("number expected, got string"), std::string::npos);
+    // Constants are fixed, on the class and on its instances; the class takes no new keys.
+    EXPECT_NE(ErrorOf("Shape.Sides = 3").find("Shape.Sides is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("Shape.New().Sides = 3").find("property 'Sides' of Shape is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("function Shape.Extra() end").find("Shape.Extra is read-only"), std::string::npos);
+    EXPECT_TRUE(Eval<bool>("return Shape.Sides == 0 and rawget(Shape, 'Extra') == nil"));
+}
+
+TEST_F(RegistrarTest, OnlyTrailingOptionalParametersMayBeLeftOut) {
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Shape>("Shape").Constructor<>().Method("Grow", &Shape::Grow).EndClass();
+        r.Function("Greet", [](std::string name, std::optional<std::string> title) { return title.value_or("-") + name; });
+        r.Function("Later", [](luab::LuaFunction fn) { return fn.IsValid(); });
+        r.Function("Pick", [](int, std::optional<int> step) { return std::string(step ? "int,int" : "int"); },
+                   [](std::string) { return std::string("string"); });
+    }
+    struct Case {
+        const char* call;
+        const char* result;  // "" for a call that must raise
+    };
+    for (Case c : {Case{"Greet('ann')", "-ann"}, Case{"Greet('ann', nil)", "-ann"}, Case{"Greet('ann', 'Dr ')", "Dr ann"},
+                   Case{"Greet()", ""}, Case{"Greet('ann', 'Dr ', 1)", ""}, Case{"tostring(Later(nil))", "false"},
+                   Case{"tostring(Later(print))", "true"}, Case{"Later()", ""}, Case{"Later(print, 1)", ""},
+                   Case{"Pick(1)", "int"}, Case{"Pick(1, 2)", "int,int"}, Case{"Pick('s')", "string"},
+                   Case{"Pick(1, 2, 3)", ""}, Case{"Shape.New():Grow(1, 2)", ""}, Case{"Shape.New():Grow()", ""},
+                   Case{"Shape.New(1)", ""}}) {
+        std::string chunk = std::string("return ") + c.call;
+        if (*c.result)
+            EXPECT_EQ(Eval<std::string>(chunk), c.result) << c.call;
+        else
+            EXPECT_NE(ErrorOf(chunk).find("no overload of '"), std::string::npos) << c.call;
+    }
+    // The message names the function, what it got and every form it takes.
+    EXPECT_NE(ErrorOf("Greet()").find("no overload of 'Greet' takes (); it takes (string, string or nil)"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("Pick(true)").find("no overload of 'Pick' takes (boolean); it takes (integer, integer or nil) "
+                                         "or (string)"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf("Shape.New():Grow(1, 2)").find("no overload of 'Shape.Grow' takes (Shape, number, number); "
+                                                     "it takes (Shape, number)"),
+              std::string::npos);
 }
 
 TEST_F(RegistrarTest, OverloadsAreChosenByCountAndKind) {
@@ -154,6 +204,9 @@ TEST_F(RegistrarTest, StaticLibrariesVariablesAndConstants) {
     EXPECT_EQ(volume, 9);
     EXPECT_EQ(Eval<std::string>("return GameMain.Sound.Name"), "sfx");
     EXPECT_NE(ErrorOf("GameMain.Sound.Name = 'x'").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("GameMain.Sound.Max = 1").find("GameMain.Sound.Max is read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("GameMain.Sound.Loud = true").find("GameMain.Sound.Loud is read-only"), std::string::npos);
+    EXPECT_EQ(Eval<int>("return GameMain.Sound.Max"), 16);
 }
 
 TEST_F(RegistrarTest, EnumeratorsAreReadOnlyNumbers) {
@@ -166,6 +219,8 @@ TEST_F(RegistrarTest, EnumeratorsAreReadOnlyNumbers) {
     EXPECT_TRUE(Eval<bool>("return Mode.IntToEnum(3) == Mode.Run and IsRun(Mode.Run) and not IsRun(Mode.Idle)"));
     EXPECT_NE(ErrorOf("Mode.Run = 1").find("Mode.Run is read-only"), std::string::npos);
     EXPECT_NE(ErrorOf("Mode.Walk = 1").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("Mode.IntToEnum(3, 4)").find("no overload of 'Mode.IntToEnum' takes (number, number)"),
+              std::string::npos);
     EXPECT_EQ(Eval<int>("return Mode.Run"), 3);
 }
 
