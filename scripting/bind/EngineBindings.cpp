@@ -1,5 +1,6 @@
 #include "scripting/bind/EngineBindings.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Control.h"
@@ -17,7 +19,10 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/world/Renderer.h"
+#include "platform/engine/world/SpriteRenderer.h"
 #include "platform/lua/Registrar.h"
+#include "platform/lua/Shared.h"
 
 namespace GameMain::Runtime {
 
@@ -76,6 +81,21 @@ void BindEngineObjects(Registrar& r) {
     r.BeginClass<eng::ScriptComponent, eng::Component>("ScriptComponent")
         .Property("enabled", &eng::ScriptComponent::Enabled, &eng::ScriptComponent::SetEnabled)
         .Property("isActiveAndEnabled", &eng::ScriptComponent::IsActiveAndEnabled)
+        .EndClass();
+}
+
+// Scene objects that would draw: scripts swap sprites and sorting orders of map tiles.
+void BindEngineWorld(Registrar& r) {
+    r.BeginClass<eng::Sprite>("Sprite")
+        .Property("name", [](eng::Sprite& s) { return s.Name(); })
+        .EndClass();
+    r.BeginClass<eng::Renderer, eng::ScriptComponent>("Renderer")
+        .Property("sortingOrder", &eng::Renderer::SortingOrder, &eng::Renderer::SetSortingOrder)
+        .EndClass();
+    r.BeginClass<eng::SpriteRenderer, eng::Renderer>("SpriteRenderer")
+        .Property(
+            "sprite", [](eng::SpriteRenderer& sr) { return luab::Shared<eng::Sprite>{sr.GetSprite()}; },
+            [](eng::SpriteRenderer& sr, std::shared_ptr<eng::Sprite> sprite) { sr.SetSprite(std::move(sprite)); })
         .EndClass();
 }
 

@@ -23,6 +23,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
 
         r.BeginModule("Engine");
         BindEngineObjects(r);
+        BindEngineWorld(r);
         r.BeginModule("UI");
         BindEngineUi(r);
         r.EndModule();
