@@ -39,7 +39,8 @@ float AnimationCurve::Evaluate(float time) const {
 int AnimationCurve::AddKey(Key key) {
     auto pos = std::lower_bound(m_Keys.begin(), m_Keys.end(), key, EarlierKey);
     if (pos != m_Keys.end() && pos->time == key.time) return -1;
-    return static_cast<int>(m_Keys.insert(pos, key) - m_Keys.begin());
+    auto added = m_Keys.insert(pos, key);
+    return static_cast<int>(added - m_Keys.begin());
 }
 
 bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& out, const FieldContext&) {
