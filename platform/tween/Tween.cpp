@@ -17,6 +17,15 @@ namespace tw {
 namespace {
 float& At(base::Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 float& At(base::Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+template <typename V>
+float AxisOf(V v, int axis) {
+    return At(v, axis);
+}
+template <typename V>
+V WithAxis(V v, int axis, float value) {
+    At(v, axis) = value;
+    return v;
+}
 
 // Exact at both ends: 0 gives a, 1 gives b.
 base::Vector4 Mix(base::Vector4 a, base::Vector4 b, float p) { return a * (1 - p) + b * p; }
@@ -80,28 +89,12 @@ void Tween::ReadStart() {
     switch (m_Kind) {
         case Kind::Position: m_From = {transform()->Position(), 0}; break;
         case Kind::LocalPosition: m_From = {transform()->LocalPosition(), 0}; break;
-        case Kind::PositionAxis: {
-            base::Vector3 p = transform()->Position();
-            m_From.x = At(p, m_Axis);
-            break;
-        }
-        case Kind::LocalPositionAxis: {
-            base::Vector3 p = transform()->LocalPosition();
-            m_From.x = At(p, m_Axis);
-            break;
-        }
+        case Kind::PositionAxis: m_From.x = AxisOf(transform()->Position(), m_Axis); break;
+        case Kind::LocalPositionAxis: m_From.x = AxisOf(transform()->LocalPosition(), m_Axis); break;
         case Kind::AnchoredPosition: m_From = {base::Vector3(rect()->AnchoredPosition()), 0}; break;
-        case Kind::AnchoredAxis: {
-            base::Vector2 p = rect()->AnchoredPosition();
-            m_From.x = At(p, m_Axis);
-            break;
-        }
+        case Kind::AnchoredAxis: m_From.x = AxisOf(rect()->AnchoredPosition(), m_Axis); break;
         case Kind::Scale: m_From = {transform()->LocalScale(), 0}; break;
-        case Kind::ScaleAxis: {
-            base::Vector3 s = transform()->LocalScale();
-            m_From.x = At(s, m_Axis);
-            break;
-        }
+        case Kind::ScaleAxis: m_From.x = AxisOf(transform()->LocalScale(), m_Axis); break;
         case Kind::RotationZ: m_From.x = transform()->LocalEulerAngles().z; break;
         case Kind::Rotation: m_From = {transform()->EulerAngles(), 0}; break;
         case Kind::LocalRotation: m_From = {transform()->LocalEulerAngles(), 0}; break;
@@ -128,38 +121,15 @@ void Tween::Apply(float p) {
     switch (m_Kind) {
         case Kind::Position: transform()->SetPosition(v.XYZ()); break;
         case Kind::LocalPosition: transform()->SetLocalPosition(v.XYZ()); break;
-        case Kind::PositionAxis: {
-            base::Vector3 pos = transform()->Position();
-            At(pos, m_Axis) = v.x;
-            transform()->SetPosition(pos);
+        case Kind::PositionAxis: transform()->SetPosition(WithAxis(transform()->Position(), m_Axis, v.x)); break;
+        case Kind::LocalPositionAxis:
+            transform()->SetLocalPosition(WithAxis(transform()->LocalPosition(), m_Axis, v.x));
             break;
-        }
-        case Kind::LocalPositionAxis: {
-            base::Vector3 pos = transform()->LocalPosition();
-            At(pos, m_Axis) = v.x;
-            transform()->SetLocalPosition(pos);
-            break;
-        }
         case Kind::AnchoredPosition: rect()->SetAnchoredPosition({v.x, v.y}); break;
-        case Kind::AnchoredAxis: {
-            base::Vector2 pos = rect()->AnchoredPosition();
-            At(pos, m_Axis) = v.x;
-            rect()->SetAnchoredPosition(pos);
-            break;
-        }
+        case Kind::AnchoredAxis: rect()->SetAnchoredPosition(WithAxis(rect()->AnchoredPosition(), m_Axis, v.x)); break;
         case Kind::Scale: transform()->SetLocalScale(v.XYZ()); break;
-        case Kind::ScaleAxis: {
-            base::Vector3 s = transform()->LocalScale();
-            At(s, m_Axis) = v.x;
-            transform()->SetLocalScale(s);
-            break;
-        }
-        case Kind::RotationZ: {
-            base::Vector3 e = transform()->LocalEulerAngles();
-            e.z = v.x;
-            transform()->SetLocalEulerAngles(e);
-            break;
-        }
+        case Kind::ScaleAxis: transform()->SetLocalScale(WithAxis(transform()->LocalScale(), m_Axis, v.x)); break;
+        case Kind::RotationZ: transform()->SetLocalEulerAngles(WithAxis(transform()->LocalEulerAngles(), 2, v.x)); break;
         case Kind::Rotation: transform()->SetEulerAngles(v.XYZ()); break;
         case Kind::LocalRotation: transform()->SetLocalEulerAngles(v.XYZ()); break;
         case Kind::Orbit:
@@ -170,15 +140,10 @@ void Tween::Apply(float p) {
             break;
         case Kind::GraphicAlpha: {
             base::Color c = graphic()->Color();
-            c.a = v.x;
-            graphic()->SetColor(c);
+            graphic()->SetColor({c.r, c.g, c.b, v.x});
             break;
         }
-        case Kind::GraphicColor: {
-            base::Color c = graphic()->Color();
-            graphic()->SetColor({v.x, v.y, v.z, c.a});
-            break;
-        }
+        case Kind::GraphicColor: graphic()->SetColor({v.x, v.y, v.z, graphic()->Color().a}); break;
         case Kind::GroupAlpha: static_cast<eng::CanvasGroup*>(target)->SetAlpha(v.x); break;
         case Kind::ObjectAlpha:
             ObjectTint::Write(*target->GetGameObject(), {0, 0, 0, v.x}, ObjectTint::Part::Alpha);

@@ -34,6 +34,17 @@ struct Rects {
             rects.push_back(eng::GameObject::Create("Item", root->GetTransform())->AddComponent<eng::RectTransform>());
     }
     static base::Vector2 Target(int i) { return {static_cast<float>(i % 40) * 25, static_cast<float>(i / 40) * -80}; }
+
+    // A few frames of warm-up, then one frame per iteration, with what each one allocates.
+    void RunFrames(benchmark::State& state, int moving) {
+        for (int i = 0; i < 3; ++i) engine.Step(kDt);
+        benchsupport::AllocationMeter meter;
+        for (auto _ : state) engine.Step(kDt);
+        meter.Report(state);
+        if (moving > 0)
+            state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * moving,
+                                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
 };
 
 // 1,000 running anchored-position tweens, one frame per iteration (the whole frame).
@@ -41,12 +52,7 @@ void BM_AnchoredTweens(benchmark::State& state) {
     Rects scene;
     for (int i = 0; i < kCount; ++i)
         tw::Tweens::AnchoredPosition(scene.rects[i], Rects::Target(i), 2.0)->Ease(kEase).PingPong(0);
-    for (int i = 0; i < 3; ++i) scene.engine.Step(kDt);  // warm-up
-    benchsupport::AllocationMeter meter;
-    for (auto _ : state) scene.engine.Step(kDt);
-    meter.Report(state);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    scene.RunFrames(state, kCount);
 }
 BENCHMARK(BM_AnchoredTweens);
 
@@ -69,22 +75,14 @@ void BM_AnchoredPlainLoop(benchmark::State& state) {
         float e = tw::Eases::Apply(kEase, p);
         for (Motion& m : motions) m.rect->SetAnchoredPosition(m.from * (1 - e) + m.to * e);
     });
-    for (int i = 0; i < 3; ++i) scene.engine.Step(kDt);
-    benchsupport::AllocationMeter meter;
-    for (auto _ : state) scene.engine.Step(kDt);
-    meter.Report(state);
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    scene.RunFrames(state, kCount);
 }
 BENCHMARK(BM_AnchoredPlainLoop);
 
 // An engine frame with nothing in it, for what the frame itself costs and allocates.
 void BM_EmptyFrame(benchmark::State& state) {
     Rects scene;
-    for (int i = 0; i < 3; ++i) scene.engine.Step(kDt);
-    benchsupport::AllocationMeter meter;
-    for (auto _ : state) scene.engine.Step(kDt);
-    meter.Report(state);
+    scene.RunFrames(state, 0);
 }
 BENCHMARK(BM_EmptyFrame);
 

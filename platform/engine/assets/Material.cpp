@@ -47,16 +47,8 @@ void Material::SetColor(std::string_view name, base::Color value) { SetNamed(m_C
 
 bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Material>& out,
                                                 const FieldContext& ctx) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
+    if (ReadNullOrLiveAsset(j, out)) return true;
     if (!j.is_object()) return false;
-    if (auto live = j.find("live"); live != j.end() && live->is_number_unsigned())
-        if (auto found = std::dynamic_pointer_cast<Material>(Asset::FindLive(live->get<uint64_t>()))) {
-            out = std::move(found);
-            return true;
-        }
     // out is set only once the whole record has been read: a bad one leaves the field as it was.
     auto name = j.find("name");
     if (name != j.end() && !name->is_string()) return false;
