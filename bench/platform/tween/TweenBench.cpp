@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "bench/support/AllocationMeter.h"
@@ -57,23 +58,26 @@ void BM_AnchoredTweens(benchmark::State& state) {
 BENCHMARK(BM_AnchoredTweens);
 
 // The baseline: a plain loop in the same stage doing the same eased interpolation on the
-// same rectangles, with nothing to look up, cancel or call back.
+// same rectangles, each with its own clock as independent motions have, and nothing to look
+// up, cancel or call back.
 void BM_AnchoredPlainLoop(benchmark::State& state) {
     Rects scene;
     struct Motion {
         eng::RectTransform* rect;
         base::Vector2 from, to;
+        int64_t elapsed = 0;
     };
     std::vector<Motion> motions;
     for (int i = 0; i < kCount; ++i) motions.push_back({scene.rects[i], scene.rects[i]->AnchoredPosition(), Rects::Target(i)});
-    int64_t elapsed = 0;
     const int64_t leg = eng::Time::FromSeconds(2.0);
     scene.engine.AddStageHook(eng::Stage::Tweens, 0, [&] {
-        elapsed += eng::Time::GameDelta();
-        float p = static_cast<float>(static_cast<double>(elapsed % leg) / leg);
-        if ((elapsed / leg) % 2 == 1) p = 1 - p;
-        float e = tw::Eases::Apply(kEase, p);
-        for (Motion& m : motions) m.rect->SetAnchoredPosition(m.from * (1 - e) + m.to * e);
+        for (Motion& m : motions) {
+            m.elapsed += eng::Time::GameDelta();
+            float p = static_cast<float>(static_cast<double>(m.elapsed % leg) / leg);
+            if ((m.elapsed / leg) % 2 == 1) p = 1 - p;
+            float e = tw::Eases::Apply(kEase, p);
+            m.rect->SetAnchoredPosition(m.from * (1 - e) + m.to * e);
+        }
     });
     scene.RunFrames(state, kCount);
 }
