@@ -24,6 +24,7 @@ public:
     void RemoveClip(std::string_view name);
     // The clips of every state, in the order they were added.
     std::vector<std::shared_ptr<AnimationClip>> Clips() const;
+    // AddClip for each clip; the states already there stay.
     void SetClips(const std::vector<std::shared_ptr<AnimationClip>>& clips);
     int ClipCount() const { return static_cast<int>(m_States.size()); }
     // Null for an unknown name.
