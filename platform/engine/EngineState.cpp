@@ -416,13 +416,16 @@ void EngineState::FixedPasses() {
 }
 
 void EngineState::RunStageHooks(Stage stage, bool before) {
-    std::vector<std::shared_ptr<Hook>> hooks;
+    // Hooks may add and remove hooks: run a copy, kept in a buffer that outlives the frame.
+    // Stages never nest, so one buffer serves them all.
+    m_HookRun.clear();
     for (auto& h : m_Hooks)
-        if (h->stage == stage && (h->order < 0) == before) hooks.push_back(h);
-    for (auto& h : hooks) {
+        if (h->stage == stage && (h->order < 0) == before) m_HookRun.push_back(h);
+    for (auto& h : m_HookRun) {
         if (!h->fn) continue;  // removed meanwhile
         Dispatch(DispatchContext(nullptr, h->name.empty() ? "stage hook" : h->name.c_str()), h->fn);
     }
+    m_HookRun.clear();
 }
 
 int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::string name) {

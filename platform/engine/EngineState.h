@@ -130,6 +130,7 @@ private:
     int m_HookSuspend = 0;
 
     std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
+    std::vector<std::shared_ptr<Hook>> m_HookRun;  // the hooks of the stage being run
     int m_NextHook = 0;
     Stage m_Stage = Stage::None;
     int64_t m_FixedAccum = 0;

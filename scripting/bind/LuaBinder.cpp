@@ -23,7 +23,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
 
         r.BeginModule("Engine");
         BindEngineObjects(r);
-        BindEngineCamera(r);
+        BindEngineWorld(r);
         r.BeginModule("UI");
         BindEngineUi(r);
         r.EndModule();
