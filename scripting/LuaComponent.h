@@ -100,17 +100,17 @@ public:
     // function is looked up: method-style functions get the table as the first argument.
     // A value that is neither table nor userdata, or a field that is not a function, is
     // skipped silently; a script error is logged as "Lua exception : {0}\n {1}". The stack
-    // is left as it was.
+    // is left as it was. True when the function ran to its end.
     template <typename... Args>
-    void SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
+    bool SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
         static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 6, "SafeCall passes one to six arguments");
         lua_State* L = m_LuaState ? m_LuaState->L() : nullptr;
-        if (!L) return;
+        if (!L) return false;
         int top = lua_gettop(L);
         // Handler first, so that the call needs no stack shuffling.
         lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
         table.Push(L);
-        CallFieldOnTop(L, top, name, args...);
+        return CallFieldOnTop(L, top, name, args...);
     }
 
     // Protected runs of a chunk; a failure is logged like SafeCall's. The second form returns
@@ -173,16 +173,23 @@ private:
                             const std::string& errorMessage, const std::any& userData);
 
     // Above `top` lie the traceback handler and the table: calls the table's field `name` as
-    // SafeCall does and restores the top.
+    // SafeCall does, restores the top and tells whether the function ran to its end.
     template <typename... Args>
-    void CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
+    bool CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
         int found = PushFunctionField(L, top + 2, name);
+        bool ran = false;
         if (found != 0) {
             (luab::Push(L, args), ...);
             int nargs = static_cast<int>(sizeof...(Args)) + (found == 1 ? 0 : 2);
-            if (lua_pcall(L, nargs, 0, top + 1) != 0) ReportFailure(L);
+            // The look-up-and-call function answers whether it found a function to call.
+            int nresults = found == 1 ? 0 : 1;
+            if (lua_pcall(L, nargs, nresults, top + 1) != 0)
+                ReportFailure(L);
+            else
+                ran = found == 1 || lua_toboolean(L, -1) != 0;
         }
         lua_settop(L, top);
+        return ran;
     }
     // With the table at `index` (the top), pushes its function field (1); or, when the lookup
     // needs metamethods, puts a protected look-up-and-call function beneath the table and the

@@ -21,6 +21,9 @@ void LuaBinder::Bind(luab::LuaState& state) {
     {
         luab::Registrar r(state);  // the global module, closed when it goes
 
+        // Own rows of the global module.
+        BindBackGroudMgr(r);
+
         r.BeginModule("Engine");
         BindEngineObjects(r);
         BindEngineWorld(r);
@@ -48,7 +51,9 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindVersionUtility(r);
         BindBaseUtility(r);
         BindRandomMap(r);
+        BindRandomMapExtension(r);
         BindRandomMapCreate(r);
+        BindRandomMapDraw(r);
         r.BeginModule("Constant");
         BindProcedureData(r);
         BindAssetPriority(r);

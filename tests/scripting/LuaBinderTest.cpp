@@ -27,6 +27,7 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    {3, "BackGroudMgr", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
@@ -42,7 +43,9 @@ const std::vector<Row> kOwnRows = {
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
+    {51, "GameMain.Runtime.RandomMapExtension", Kind::StaticLibrary, ""},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
+    {53, "GameMain.Runtime.RandomMapDraw", Kind::Class, "Engine.ScriptComponent"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
     {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
     {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
