@@ -45,10 +45,10 @@ TEST_F(CallsTest, SafeCallCases) {
     };
     for (Case c : {Case{"Form", "OnOpen", "form,1,two", 0, true}, Case{"Form", "Missing", "", 0, false},
                    Case{"nil", "OnOpen", "", 0, false}, Case{"42", "OnOpen", "", 0, false},
-                   Case{"Form", "NotAFunction", "", 0, false}, Case{"Form", "Fail", "", 1, false},
-                   Case{"Angry", "OnOpen", "", 1, false},
+                   Case{"Form", "NotAFunction", "", 0, false},
                    // Found through the metatable, or not found there.
-                   Case{"Object", "OnShow", "method,nil,1", 0, true}, Case{"Object", "Missing", "", 0, false}}) {
+                   Case{"Object", "OnShow", "method,nil,1", 0, true}, Case{"Object", "Missing", "", 0, false},
+                   Case{"Form", "Fail", "", 1, false}, Case{"Angry", "OnOpen", "", 1, false}}) {
         h.Logs().Clear();
         luab::LuaRef table = Global(c.table);
         int top = lua_gettop(h.L());
