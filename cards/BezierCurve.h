@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Vector2.h"
@@ -12,7 +14,8 @@ namespace GameMain::Runtime {
 // A Bezier curve of any degree over its control points, in the Bernstein form: each
 // coordinate is the sum over i of C(n, i) (1 - t)^(n - i) t^i P_i, in single precision with
 // the powers made by repeated multiplication. The binomial coefficients are exact (made
-// once, when the points are set), so the degree is not limited. Bezier2D and Bezier3D below.
+// once, when the points are set), so the degree is not limited to what factorials hold.
+// Bezier2D and Bezier3D are the plane and space curves.
 template <typename P>
 class BezierCurve {
 public:
@@ -68,12 +71,20 @@ public:
     }
 
     // The binomial coefficient n! / (i! (n - i)!), 0 outside 0 <= i <= n; computed in the
-    // multiplicative form, exact for any degree a float can hold.
+    // multiplicative form, exactly in 64-bit integers while they hold it (up to degree 62
+    // at least), then in double.
     static float GetKBD(int i, int n) {
         if (i < 0 || n < 0 || i > n) return 0;
         int k = std::min(i, n - i);
-        double c = 1;
-        for (int j = 1; j <= k; ++j) c = c * (n - k + j) / j;
+        uint64_t exact = 1;
+        int j = 1;
+        for (; j <= k; ++j) {
+            auto factor = static_cast<uint64_t>(n - k + j);
+            if (exact > std::numeric_limits<uint64_t>::max() / factor) break;
+            exact = exact * factor / static_cast<uint64_t>(j);  // C(n - k + j, j), a whole number
+        }
+        double c = static_cast<double>(exact);
+        for (; j <= k; ++j) c = c * (n - k + j) / j;
         return static_cast<float>(c);
     }
 

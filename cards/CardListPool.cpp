@@ -30,7 +30,13 @@ CardLayoutItem* CardListPool::MakeCopy() {
         return nullptr;
     }
     eng::GameObject* copy = eng::GameObject::Instantiate(itemPrafab->GetGameObject(), Root.Get());
-    return copy ? copy->GetComponent<CardLayoutItem>() : nullptr;
+    if (!copy) return nullptr;
+    if (auto* card = copy->GetComponent<CardLayoutItem>()) return card;
+    // Only registered component types are copied.
+    fw::Log::Error("CardListPool: a copy of '{0}' is no card; is \"CardLayoutItem\" registered?",
+                   itemPrafab->GetGameObject()->Path());
+    eng::GameObject::Destroy(copy);
+    return nullptr;
 }
 
 CardLayoutItem* CardListPool::GetItem() {
