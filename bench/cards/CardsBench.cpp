@@ -3,7 +3,6 @@
 // against the same scene without the hand.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -148,14 +147,23 @@ std::vector<Vector3> Controls(int count) {
     return p;
 }
 
-// De Casteljau's construction in single precision, on the stack.
+// De Casteljau's construction in single precision, on the stack (only the points in use
+// are written).
 Vector3 DeCasteljau(const std::vector<Vector3>& points, float t) {
-    std::array<Vector3, 32> p{};
+    float x[32], y[32], z[32];
     size_t n = points.size();
-    for (size_t i = 0; i < n; ++i) p[i] = points[i];
+    for (size_t i = 0; i < n; ++i) {
+        x[i] = points[i].x;
+        y[i] = points[i].y;
+        z[i] = points[i].z;
+    }
     for (; n > 1; --n)
-        for (size_t i = 0; i + 1 < n; ++i) p[i] = p[i] + (p[i + 1] - p[i]) * t;
-    return p[0];
+        for (size_t i = 0; i + 1 < n; ++i) {
+            x[i] += (x[i + 1] - x[i]) * t;
+            y[i] += (y[i + 1] - y[i]) * t;
+            z[i] += (z[i + 1] - z[i]) * t;
+        }
+    return {x[0], y[0], z[0]};
 }
 
 // False (and the benchmark skipped) when f and de Casteljau differ by more than 1e-4 of
