@@ -1,6 +1,8 @@
 #include "cards/CardListManager.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "cards/CardAnimationCurve.h"
 #include "cards/CardHandMath.h"

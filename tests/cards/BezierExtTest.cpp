@@ -54,6 +54,8 @@ TEST_F(BezierExtTest, ScriptsEvaluateTheCurveThroughTheSetPoints) {
     EXPECT_EQ(curve->type, BezierType::Bezier3D);
     EXPECT_TRUE(h.Eval<bool>("return B:GetPoint(1).z == 4"));
     h.Run("B:Awake()");
+    // What the editor alone reads stays out of reach.
+    EXPECT_TRUE(h.Eval<bool>("return B._segmentNum == nil and BezierExt.GetPointThrowing == nil"));
 }
 
 TEST_F(BezierExtTest, ErrorsAreScriptErrorsForScriptsAndLoggedFromCpp) {
