@@ -86,7 +86,7 @@ struct HandScene {
         manager->DrawCardListRoot = point({});
         manager->DisCardListRoot = point({});
         manager->UseHandCardRoot = point({});
-        manager->DisCardGuidePoints = {point({}), point({-60, 80}), point({-340, -110})};
+        manager->DisCardGuidePoints = {point({}), point({-60, 20}), point({-340, -110})};
         manager->UseHandCardGuidePoints = {point({}), point({0, 120}), point({0, 100})};
         manager->prefabItem = MakeCard(handRect);
         manager->cardListContainer = container;

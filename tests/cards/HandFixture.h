@@ -75,7 +75,7 @@ public:
         manager->DrawCardListRoot = point("DrawRoot", {});
         manager->DisCardListRoot = point("DiscardRoot", {});
         manager->UseHandCardRoot = point("UseRoot", {});
-        manager->DisCardGuidePoints = {point("D0", {}), point("D1", {-60, 80}), point("D2", {-340, -110})};
+        manager->DisCardGuidePoints = {point("D0", {}), point("D1", {-60, 20}), point("D2", {-340, -110})};
         manager->UseHandCardGuidePoints = {point("U0", {}), point("U1", {0, 120}), point("U2", {0, 100})};
         manager->prefabItem = MakeCard(hand, "Template");
         manager->cardListContainer = container;
