@@ -26,9 +26,11 @@ void BackGroudMgr::Awake() {
     }
 }
 
-void BackGroudMgr::Update() {
+void BackGroudMgr::Update() { Scroll(static_cast<float>(eng::Time::ToSeconds(eng::Time::GameDelta()))); }
+
+void BackGroudMgr::Scroll(float seconds) {
     if (!isMove || !BackGroudCtlsDict) return;
-    const float step = static_cast<float>(eng::Time::ToSeconds(eng::Time::GameDelta())) * Speedfactor * speedScale;
+    const float step = seconds * Speedfactor * speedScale;
     for (const auto& [index, ref] : *BackGroudCtlsDict)
         if (IBackGroudCtl* ctl = ref.Get()) ctl->SetDistance(ctl->Distance() + ctl->Speed() * step);
 }

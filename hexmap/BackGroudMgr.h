@@ -35,6 +35,8 @@ public:
     // no layer has the index.
     std::vector<float> GetDistances() const;
     void SetMove(bool move) { isMove = move; }
+    // One frame's scroll over `seconds` of game time, while isMove is set (Update runs it).
+    void Scroll(float seconds);
 
 protected:
     void Awake() override;
