@@ -22,9 +22,6 @@ void LuaBinder::Bind(luab::LuaState& state) {
     {
         luab::Registrar r(state);  // the global module, closed when it goes
 
-        // Own rows of the global module.
-        BindBackGroudMgr(r);
-
         r.BeginModule("Engine");
         BindEngineObjects(r);
         BindEngineWorld(r);
@@ -38,6 +35,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
 
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
+        BindBackGroudMgr(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
         BindGameEntry(r);
