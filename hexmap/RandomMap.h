@@ -165,7 +165,8 @@ private:
     // The scene side of a grid: layer parents, one base tile per cell, the route finder.
     void StepZero(GeneratedMap& map);
     eng::GameObject* MakeBaseTile(const RandomMapGrid& grid);
-    void DrawHexagon(base::Vector2 key, int32_t type);
+    // One drawing object of the cell, at the next sorting order.
+    void DrawHexagon(RandomMapGrid& grid, int32_t type);
     void DrawToken(const RandomMapGrid& grid);
     // A new object of the layer from its template at the cell; null (logged once a drawing)
     // without a template.

@@ -57,24 +57,24 @@ void RandomMap::DrawMap(base::Vector2 playerCurPos, const RandomMapDrawList& lis
     eachCell([&](RandomMapGrid& g) {
         if (g.drawType == kBan) {
             g.hex->setCanPass(false);
-            DrawHexagon(g.index, kBan);
+            DrawHexagon(g, kBan);
         } else if (g.drawType == kPass || IsKeyType(g.drawType)) {
             g.hex->setCanPass(true);
-            DrawHexagon(g.index, kPass);
+            DrawHexagon(g, kPass);
         }
     });
     eachCell([&](RandomMapGrid& g) {
-        if (IsKeyType(g.drawType)) DrawHexagon(g.index, g.drawType);
+        if (IsKeyType(g.drawType)) DrawHexagon(g, g.drawType);
     });
     eachCell([&](RandomMapGrid& g) {
-        if (g.IsFog()) DrawHexagon(g.index, kFog);
+        if (g.IsFog()) DrawHexagon(g, kFog);
     });
     eachCell([&](RandomMapGrid& g) {
-        if (g.IsBoss()) DrawHexagon(g.index, kBossTips);
+        if (g.IsBoss()) DrawHexagon(g, kBossTips);
     });
 
     if (std::shared_ptr<RandomMapGrid> grid = GetGridByIndex(playerCurPos)) {
-        DrawHexagon(playerCurPos, kPlayer);
+        DrawHexagon(*grid, kPlayer);
         playerHex = grid->hex;
     } else if (playerPrefab) {
         playerPrefab->SetActive(false);  // not left standing on a cell it is not on
@@ -91,11 +91,9 @@ void RandomMap::ClearDrawData() {
     playerHex = nullptr;
 }
 
-void RandomMap::DrawHexagon(base::Vector2 key, int32_t type) {
+void RandomMap::DrawHexagon(RandomMapGrid& grid, int32_t type) {
     ++CurSortOrder;
-    std::shared_ptr<RandomMapGrid> grid = m_Map ? m_Map->GetGridByIndex(key) : nullptr;
-    if (!grid) return;
-    if (type == kPlayer) return DrawToken(*grid);
+    if (type == kPlayer) return DrawToken(grid);
 
     int layer = 0;
     const eng::Ref<eng::GameObject>* prefab = nullptr;
@@ -104,29 +102,29 @@ void RandomMap::DrawHexagon(base::Vector2 key, int32_t type) {
     if (type == kBan || type == kPass) {
         layer = 1;
         prefab = type == kBan ? &LayerPrefab1_Ban : &LayerPrefab1_Pass;
-        object = &grid->layerObj1;
-        renderer = &grid->srLayer1;
+        object = &grid.layerObj1;
+        renderer = &grid.srLayer1;
         // A tile keeps the look of the template that made it: a cell turned from blocked
         // to passable (or back) needs the other one.
-        if (*object && grid->layerObj1Type != type) {
+        if (*object && grid.layerObj1Type != type) {
             eng::GameObject::Destroy(object->Get());
             *object = nullptr;
         }
     } else if (IsKeyType(type)) {
         layer = 2;
         prefab = &LayerPrefab2;
-        object = &grid->layerObj2;
-        renderer = &grid->srLayer2;
+        object = &grid.layerObj2;
+        renderer = &grid.srLayer2;
     } else if (type == kFog) {
         layer = 3;
         prefab = &LayerPrefab3;
-        object = &grid->layerObj3;
-        renderer = &grid->srLayer3;
+        object = &grid.layerObj3;
+        renderer = &grid.srLayer3;
     } else if (type == kBossTips) {
         layer = 4;
         prefab = &LayerPrefab4;
-        object = &grid->layerObj4;
-        renderer = &grid->srLayer4;
+        object = &grid.layerObj4;
+        renderer = &grid.srLayer4;
     } else {
         return;
     }
@@ -134,11 +132,11 @@ void RandomMap::DrawHexagon(base::Vector2 key, int32_t type) {
     if (*object) {
         (*object)->SetActive(true);
     } else {
-        eng::GameObject* made = MakeLayerObject(layer, *prefab, *grid);
+        eng::GameObject* made = MakeLayerObject(layer, *prefab, grid);
         if (!made) return;
         *object = made;
         *renderer = made->GetComponent<eng::SpriteRenderer>();
-        if (layer == 1) grid->layerObj1Type = type;
+        if (layer == 1) grid.layerObj1Type = type;
     }
     if (eng::SpriteRenderer* sr = renderer->Get()) sr->SetSortingOrder(CurSortOrder);
 }
