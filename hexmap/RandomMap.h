@@ -153,6 +153,9 @@ public:
 
 protected:
     void LateUpdate() override;
+    // The glide's end and the walk's end are delayed calls on this map: they go with it,
+    // and the camera is given back.
+    void OnDestroy() override;
 
 private:
     // "(3.0, 5.0)": the key with one decimal place, as the cells' objects are named.

@@ -64,6 +64,11 @@ void RandomMap::CancelWalk() {
     }
 }
 
+void RandomMap::OnDestroy() {
+    CancelWalk();
+    SetCameraLoseControl(false);
+}
+
 void RandomMap::ResetWalk() {
     SetCameraLoseControl(false);
     isInCameraRange = false;

@@ -292,6 +292,17 @@ TEST_F(WalkTest, ARedrawDuringAWalkCancelsWhatWasPending) {
     }
 }
 
+TEST_F(WalkTest, AMapDestroyedDuringTheGlideLeavesNothingPending) {
+    Tap({4, 4});
+    h.Step(6);
+    ASSERT_TRUE(scene.ctrl->giveUpControl);
+    eng::GameObject::Destroy(scene.mapObject);
+    StepSeconds(2);
+    EXPECT_EQ(Take(), "");
+    EXPECT_FALSE(scene.ctrl->locked);
+    EXPECT_FALSE(scene.ctrl->giveUpControl);  // the camera is the user's again
+}
+
 TEST_F(WalkTest, TheTokenLeavingAndEnteringTheViewIsToldOnce) {
     scene.ctrl->GetTransform()->SetPosition({60, 10, 0});
     h.Step(3);
