@@ -8,6 +8,7 @@
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/EngineBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
+#include "scripting/bind/ListBindings.h"
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
@@ -33,6 +34,16 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.EndModule();
 
         r.BeginModule("GameMain").BeginModule("Runtime");
+        // Lists, listeners and the carousel (rows 5-10, 12-14).
+        BindPropagateEventTrigger(r);
+        BindCustomScroll(r);
+        BindEventTriggerListener(r);
+        BindScrollEventListener(r);
+        BindRepeatPressEventTrigger(r);
+        BindPointerEventListener(r);
+        BindUIListContainer(r);
+        BindUIListGroupClass(r);
+        BindLoopScroll(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
@@ -47,6 +58,8 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        // Simulated clicks (row 44).
+        BindExecuteEventsUtility(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);
         r.BeginModule("Constant");
@@ -57,10 +70,17 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindRandomMapGrid(r);
         BindRandomMapDrawType(r);
         r.EndModule();
+        // The listeners' delegate constructors.
+        BindListenerDelegates(r);
         r.EndModule().EndModule();
 
         r.BeginModule("Framework");
         BindFramework(r);
+        r.EndModule();
+
+        // The list-view package.
+        r.BeginModule("ListView");
+        BindListView(r);
         r.EndModule();
 
         r.BeginModule("Networks");
