@@ -238,13 +238,19 @@ void RecyclingList::OnScrolled() {
     if (line != scrollLineIndex) LayoutWindow(line);
 }
 
-void RecyclingList::MarkSlot(size_t k, bool staged) {
+void RecyclingList::MarkSlot(size_t k) {
     if (k >= itemState.size()) itemState.resize(k + 1);
     eng::RectTransform* slot = items[k].Get();
     int d = slot ? NameToIndex(slot->GetGameObject()->Name()) : -1;
-    bool in = slot && d >= startIndex && d < endIndex;
-    itemState[k] = {d, in};
-    if (slot && (!staged || !in)) slot->GetGameObject()->SetActive(in);
+    itemState[k] = {d, slot && d >= startIndex && d < endIndex};
+}
+
+void RecyclingList::ShowMarkedSlots(bool staged) {
+    for (size_t k = 0; k < items.size() && k < itemState.size(); ++k) {
+        eng::RectTransform* slot = items[k].Get();
+        bool in = itemState[k].contain;
+        if (slot && (!staged || !in)) slot->GetGameObject()->SetActive(in);
+    }
 }
 
 void RecyclingList::LayoutWindow(int line) {
@@ -252,7 +258,7 @@ void RecyclingList::LayoutWindow(int line) {
     startIndex = line * maxPerLine;
     endIndex = std::min((line + totalCount) * maxPerLine, ChildCount());
     bool staged = showScrollItemTime > 0;
-    for (size_t k = 0; k < items.size(); ++k) MarkSlot(k, staged);
+    for (size_t k = 0; k < items.size(); ++k) MarkSlot(k);
     for (int i = startIndex; i < endIndex && i < ChildCount(); ++i) {
         if (SlotShowing(i) >= 0) continue;
         // Sizes are read afresh each time: a script's Refresh may have rebuilt the list.
@@ -261,12 +267,15 @@ void RecyclingList::LayoutWindow(int line) {
         if (free >= items.size()) break;
         if (free >= itemState.size()) itemState.resize(free + 1);
         eng::RectTransform* slot = items[free].Get();
-        if (!staged) slot->GetGameObject()->SetActive(true);
+        if (staged) slot->GetGameObject()->SetActive(false);  // its new row comes in turn
         itemState[free] = {i, true};
         slot->SetLocalPosition(Flat(CellOffset(i)));
         slot->GetGameObject()->SetName(std::to_string(i));
         RefreshItem(static_cast<int>(free), i);
     }
+    // Activation once the window is settled: a slot that stays in use is never switched
+    // off and on (which would run its objects' enable hooks for nothing).
+    ShowMarkedSlots(staged);
     scrollLineIndex = line;
     if (staged) StartReveal();
 }

@@ -170,7 +170,9 @@ protected:
 
 private:
     void SetupData(const luab::LuaRef& data);
-    void MarkSlot(size_t slot, bool staged);
+    void MarkSlot(size_t slot);
+    // Each slot active exactly when in use; a staged reveal switches them on itself.
+    void ShowMarkedSlots(bool staged);
     void OnScrolled();
     void UnhookScrollView();
     void StartReveal();
