@@ -1,5 +1,6 @@
 #include "scripting/bind/RegisterGameTypes.h"
 
+#include "cards/CardsComponentTypes.h"
 #include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
@@ -14,6 +15,8 @@ void RegisterGameTypes() {
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
     UiComponentTypes::Register();
+    // The card hand.
+    CardsComponentTypes::Register();
 }
 
 }  // namespace GameMain::Runtime

@@ -27,6 +27,8 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    // The card hand.
+    {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
     {5, "GameMain.Runtime.PropagateEventTrigger", Kind::Class, "Engine.Events.EventTrigger"},
     {6, "GameMain.Runtime.CustomScroll", Kind::Class, "Engine.ScriptComponent"},
     {7, "GameMain.Runtime.EventTriggerListener", Kind::Class, "Engine.Events.EventTrigger"},
