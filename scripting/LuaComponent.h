@@ -80,20 +80,20 @@ public:
     // The global function module.func called with the arguments, unprotected: a script error
     // throws ScriptError. Nullopt without a state or without such a function (logged by the
     // binding as "Lua function {0} not exists").
+    // A call that gives no result allocates nothing once warm (the lists call "Refresh"
+    // every scrolled line).
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallMethod(std::string_view module, std::string_view func,
                                                          const Args&... args) {
-        std::string name;
-        name.reserve(module.size() + 1 + func.size());
-        name.append(module).append(".").append(func);
-        return CallFunction(name, args...);
+        // The name is only read before the call, so a nested call may reuse the buffer.
+        m_CallName.assign(module).append(".").append(func);
+        return CallFunction(m_CallName, args...);
     }
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallFunction(std::string_view funcName, const Args&... args) {
-        if (!m_LuaState) return std::nullopt;
-        luab::LuaFunction fn = m_LuaState->GetFunction(funcName);
-        if (!fn.IsValid()) return std::nullopt;
-        return fn.Call(args...);
+        if (!m_LuaState || !m_LuaState->PushFunction(funcName)) return std::nullopt;
+        (luab::Push(m_LuaState->L(), args), ...);
+        return m_LuaState->CallTakingResults(static_cast<int>(sizeof...(Args)));
     }
 
     // Protected call of table[name](args...), results dropped. The table is only where the
@@ -207,6 +207,7 @@ private:
     std::unordered_map<int32_t, AssociatedFunctions> objectToLuaFunctionDictionary;
     std::vector<luab::LuaFunction> needDisposeLuaFunctionList;
     bool needGC = false;
+    std::string m_CallName;
 };
 
 }  // namespace GameMain::Runtime

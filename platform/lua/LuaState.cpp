@@ -308,7 +308,14 @@ int LuaState::GetFieldProtected(lua_State* L) {
 
 LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
     LuaFunction fn;
-    if (!m_L) return fn;
+    if (!PushFunction(dottedPath, logMiss)) return fn;
+    fn = LuaFunction(LuaRef::FromStack(m_L, -1));
+    lua_pop(m_L, 1);
+    return fn;
+}
+
+bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
+    if (!m_L) return false;
     int top = lua_gettop(m_L);
     lua_pushvalue(m_L, LUA_GLOBALSINDEX);
     bool found = true;
@@ -328,11 +335,20 @@ LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
-    if (found && lua_isfunction(m_L, -1)) fn = LuaFunction(LuaRef::FromStack(m_L, -1));
+    // Each step leaves only the value it found, at top + 1.
+    if (found && lua_gettop(m_L) == top + 1 && lua_isfunction(m_L, -1)) return true;
     lua_settop(m_L, top);
-    if (!fn.IsValid() && logMiss)
-        m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
-    return fn;
+    if (logMiss) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
+    return false;
+}
+
+std::vector<LuaRef> LuaState::CallTakingResults(int nargs) {
+    int base = lua_gettop(m_L) - nargs - 1;
+    Call(nargs, LUA_MULTRET);
+    std::vector<LuaRef> results;
+    for (int i = base + 1, top = lua_gettop(m_L); i <= top; ++i) results.push_back(LuaRef::FromStack(m_L, i));
+    lua_settop(m_L, base);
+    return results;
 }
 
 int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& result) {

@@ -86,6 +86,12 @@ public:
     // The global function at a dotted path ("GameMain.OnApplicationFocus"), or an empty one
     // (then logged as "Lua function {0} not exists" when `logMiss`).
     LuaFunction GetFunction(std::string_view dottedPath, bool logMiss = true);
+    // The same function pushed onto the stack (true); nothing is pushed when there is none.
+    // Takes no reference, so a call through it allocates nothing on the C++ side.
+    bool PushFunction(std::string_view dottedPath, bool logMiss = true);
+    // Calls the function beneath `nargs` arguments on the stack, unprotected (ScriptError),
+    // and returns every result; function, arguments and results leave the stack.
+    std::vector<LuaRef> CallTakingResults(int nargs);
 
     // For hand-rolled protected calls: the registry slot of the traceback handler, and the
     // traceback it kept of the last failure (taken, so the next failure starts afresh).

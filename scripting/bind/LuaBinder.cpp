@@ -9,6 +9,7 @@
 #include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
+#include "scripting/bind/ListBindings.h"
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
@@ -38,6 +39,16 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindBackGroudMgr(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
+        // Lists, listeners and the carousel (rows 5-10, 12-14).
+        BindPropagateEventTrigger(r);
+        BindCustomScroll(r);
+        BindEventTriggerListener(r);
+        BindScrollEventListener(r);
+        BindRepeatPressEventTrigger(r);
+        BindPointerEventListener(r);
+        BindUIListContainer(r);
+        BindUIListGroupClass(r);
+        BindLoopScroll(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
@@ -52,6 +63,8 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        // Simulated clicks (row 44).
+        BindExecuteEventsUtility(r);
         BindRandomMap(r);
         BindRandomMapExtension(r);
         BindRandomMapCreate(r);
@@ -64,10 +77,17 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindRandomMapGrid(r);
         BindRandomMapDrawType(r);
         r.EndModule();
+        // The listeners' delegate constructors.
+        BindListenerDelegates(r);
         r.EndModule().EndModule();
 
         r.BeginModule("Framework");
         BindFramework(r);
+        r.EndModule();
+
+        // The list-view package.
+        r.BeginModule("ListView");
+        BindListView(r);
         r.EndModule();
 
         r.BeginModule("Networks");

@@ -5,6 +5,7 @@
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
+#include "ui/UiComponentTypes.h"
 
 namespace GameMain::Runtime {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
+    UiComponentTypes::Register();
     // The card hand.
     CardsComponentTypes::Register();
 }

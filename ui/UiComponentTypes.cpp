@@ -1,0 +1,34 @@
+#include "ui/UiComponentTypes.h"
+
+#include "platform/listview/LoopList.h"
+#include "platform/listview/LoopListItem.h"
+#include "ui/CircleStyle.h"
+#include "ui/CustomScroll.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/LoopScroll.h"
+#include "ui/PointerEventListener.h"
+#include "ui/PropagateEventTrigger.h"
+#include "ui/RepeatPressEventTrigger.h"
+#include "ui/ScrollEventListener.h"
+#include "ui/UIListContainer.h"
+#include "ui/UIListGroupClass.h"
+
+namespace GameMain::Runtime {
+
+void UiComponentTypes::Register() {
+    // ---- lists, listeners and the carousel ----
+    lv::LoopList::RegisterType();
+    lv::LoopListItem::RegisterType();
+    UIListContainer::RegisterType();
+    UIListGroupClass::RegisterType();
+    CustomScroll::RegisterType();
+    EventTriggerListener::RegisterType();
+    PointerEventListener::RegisterType();
+    ScrollEventListener::RegisterType();
+    RepeatPressEventTrigger::RegisterType();
+    PropagateEventTrigger::RegisterType();
+    LoopScroll::RegisterType();
+    CircleStyle::RegisterType();
+}
+
+}  // namespace GameMain::Runtime
