@@ -7,6 +7,7 @@
 #include "platform/lua/LuaState.h"
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/EngineBindings.h"
+#include "scripting/bind/FormBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
@@ -33,20 +34,26 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.EndModule();
 
         r.BeginModule("GameMain").BeginModule("Runtime");
+        BindTweenProxy(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
         BindDataTableExtension(r);
         BindLocalizationExtension(r);
         BindSoundExtension(r);
+        BindUIExtension(r);
         BindSceneExtension(r);
         BindWebExtension(r);
         BindDebuggerExtension(r);
         BindLuaExtension(r);
+        BindUGuiForm(r);
         BindSceneType(r);
+        BindUIAnimation(r);
+        BindLuaUGuiForm(r);
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        BindLuaMapExtend(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);
         r.BeginModule("Constant");

@@ -4,6 +4,7 @@
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
+#include "ui/UiComponentTypes.h"
 
 namespace GameMain::Runtime {
 
@@ -12,6 +13,8 @@ void RegisterGameTypes() {
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
+    // The interface toolkit (forms, tweens, widgets).
+    UiComponentTypes::Register();
 }
 
 }  // namespace GameMain::Runtime
