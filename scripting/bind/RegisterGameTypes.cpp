@@ -1,5 +1,6 @@
 #include "scripting/bind/RegisterGameTypes.h"
 
+#include "cards/CardsComponentTypes.h"
 #include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
@@ -15,6 +16,8 @@ void RegisterGameTypes() {
     HexmapComponentTypes::Register();
     // The interface toolkit (forms, tweens, widgets).
     UiComponentTypes::Register();
+    // The card hand.
+    CardsComponentTypes::Register();
 }
 
 }  // namespace GameMain::Runtime
