@@ -1,5 +1,7 @@
 #include "scripting/UGuiForm.h"
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -61,14 +63,16 @@ void UGuiForm::Close(const std::any& userData) { Close(userData, true); }
 void UGuiForm::Close(const std::any&, bool ignoreFade) {
     StopAllTasks();
     // An inactive form runs no task: it closes at once rather than never.
-    if (ignoreFade || !GetGameObject()->ActiveInHierarchy() || StartTask(FadeOutClose()) == 0) CloseNow(this);
+    if (!ignoreFade && GetGameObject()->ActiveInHierarchy()) {
+        m_FadingOut = true;
+        if (StartTask(FadeOutClose()) != 0) return;
+    }
+    CloseNow(this);
 }
 
 eng::Task UGuiForm::FadeOutClose() {
-    eng::Ref<eng::CanvasGroup> group = m_CanvasGroup;
-    co_await UIExtension::FadeToAlpha(group, 0, FadeTime);
+    co_await UIExtension::FadeToAlpha(m_CanvasGroup, 0, FadeTime);
     CloseNow(this);
-    if (group) group->SetAlpha(1);
 }
 
 void UGuiForm::OnInit(const std::any& userData) {
@@ -99,6 +103,8 @@ void UGuiForm::OnOpen(const std::any& userData) {
 }
 
 void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
+    if (std::exchange(m_FadingOut, false))
+        if (eng::CanvasGroup* group = m_CanvasGroup.Get()) group->SetAlpha(1);
     if (TweenProxy* tween = m_TweenProxy.Get()) tween->OnClose();
     SetIsShow(false);
     fw::UIFormLogic::OnClose(isShutdown, userData);

@@ -22,13 +22,13 @@ class TweenProxy;
 // template canvas's order; its nested canvases keep their offsets from it.
 //
 // The fading close (Close(userData, false)) fades the canvas group to 0 over FadeTime of
-// game time, closes the form and puts the alpha back to 1, so that the pooled form opens
-// visible again. The show flag stays set during the fade, and under a time scale of 0 the
+// game time and closes the form; once it is closed (this way or by another close meanwhile)
+// the alpha is 1 again, so that the pooled form opens visible. The show flag stays set during the fade, and under a time scale of 0 the
 // fade (and so the close) waits.
 class UGuiForm : public fw::UIFormLogic {
 public:
     static constexpr int DepthFactor = 20;
-    static constexpr float FadeTime = 0.3f;
+    static constexpr double FadeTime = 0.3;
 
     eng::CanvasGroup* CanvasGroup() const { return m_CanvasGroup.Get(); }
     int OriginalDepth() const { return m_OriginalDepth; }
@@ -65,6 +65,7 @@ private:
     eng::Ref<AdaptRecover> m_AdaptRecover;
     int m_OriginalDepth = 0;
     bool isShow = false;
+    bool m_FadingOut = false;
 };
 
 }  // namespace GameMain::Runtime

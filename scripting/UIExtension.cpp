@@ -39,7 +39,7 @@ void CloseEach(const std::vector<fw::UIForm*>& forms) {
 
 // The steps of FadeToAlpha and SmoothValue over any value.
 template <typename Target, typename Get, typename Set>
-eng::Task MoveValue(eng::Ref<Target> target, float to, float duration, Get get, Set set) {
+eng::Task MoveValue(eng::Ref<Target> target, float to, double duration, Get get, Set set) {
     if (!target) co_return;
     int64_t length = eng::Time::FromSeconds(duration);
     int64_t t = 0;
@@ -134,13 +134,13 @@ eng::Camera* UIExtension::GetUICamera() {
     return ui ? ui->UICamera() : nullptr;
 }
 
-eng::Task UIExtension::FadeToAlpha(eng::Ref<eng::CanvasGroup> canvasGroup, float alpha, float duration) {
+eng::Task UIExtension::FadeToAlpha(eng::Ref<eng::CanvasGroup> canvasGroup, float alpha, double duration) {
     return MoveValue(
         std::move(canvasGroup), alpha, duration, [](eng::CanvasGroup& g) { return g.Alpha(); },
         [](eng::CanvasGroup& g, float v) { g.SetAlpha(v); });
 }
 
-eng::Task UIExtension::SmoothValue(eng::Ref<eng::Slider> slider, float value, float duration) {
+eng::Task UIExtension::SmoothValue(eng::Ref<eng::Slider> slider, float value, double duration) {
     return MoveValue(
         std::move(slider), value, duration, [](eng::Slider& s) { return s.Value(); },
         [](eng::Slider& s, float v) { s.SetValue(v); });

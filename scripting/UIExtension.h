@@ -53,8 +53,8 @@ public:
     // the target over `duration` seconds of game time, then lands exactly on it (at once for a
     // duration of 0 or less). A target destroyed meanwhile ends the task; stopping the task
     // leaves the value where it stood.
-    static eng::Task FadeToAlpha(eng::Ref<eng::CanvasGroup> canvasGroup, float alpha, float duration);
-    static eng::Task SmoothValue(eng::Ref<eng::Slider> slider, float value, float duration);
+    static eng::Task FadeToAlpha(eng::Ref<eng::CanvasGroup> canvasGroup, float alpha, double duration);
+    static eng::Task SmoothValue(eng::Ref<eng::Slider> slider, float value, double duration);
 
     // The operations by form id: kept for scripts, they find and open nothing.
     static bool HasUIForm(int) { return false; }

@@ -16,7 +16,7 @@ namespace GameMain::Runtime {
 // the alpha back to 1. A press does not stop a running fade.
 class CommonButton final : public eng::ScriptComponent, public eng::IUiHandler {
 public:
-    static constexpr float FadeTime = 0.3f;
+    static constexpr double FadeTime = 0.3;
     static constexpr float OnHoverAlpha = 0.7f;
     static constexpr float OnClickAlpha = 0.6f;
 

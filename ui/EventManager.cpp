@@ -24,9 +24,10 @@ namespace GameMain::Runtime {
 
 namespace {
 
-eng::Task RearmAfter(std::shared_ptr<UnityEventInfo> info) {
+// Holds the entry weakly: a removed entry releases its function at once.
+eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
     co_await eng::WaitRealSeconds(EventManager::ClickInterval);
-    info->isCanClick = true;
+    if (auto entry = info.lock()) entry->isCanClick = true;
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ void EventManager::Click(const Entry& info) {
 
 void EventManager::Rearm(const Entry& info) {
     fw::BaseModule* base = GameEntry::Base();
-    if (!base || !base->GetGameObject()->ActiveInHierarchy() || base->StartTask(RearmAfter(info)) == 0) {
+    if (!base || !base->GetGameObject()->ActiveInHierarchy() || base->StartTask(RearmAfter(std::weak_ptr<UnityEventInfo>(info))) == 0) {
         fw::Log::Warning("There is no base component to time the click interval; the button takes the next click.");
         info->isCanClick = true;
     }

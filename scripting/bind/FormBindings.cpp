@@ -93,10 +93,10 @@ void BindTweenProxy(Registrar& r) {
 void BindUIExtension(Registrar& r) {
     r.BeginStaticLibrary("UIExtension");
     // Runs on the target's own component, so that it ends with it.
-    r.Function("FadeToAlpha", [](eng::CanvasGroup* group, float alpha, float duration) {
+    r.Function("FadeToAlpha", [](eng::CanvasGroup* group, float alpha, double duration) {
         if (group) group->StartTask(UIExtension::FadeToAlpha(group, alpha, duration));
     });
-    r.Function("SmoothValue", [](eng::Slider* slider, float value, float duration) {
+    r.Function("SmoothValue", [](eng::Slider* slider, float value, double duration) {
         if (slider) slider->StartTask(UIExtension::SmoothValue(slider, value, duration));
     });
     r.Function("HasUIForm", [](int id) { return UIExtension::HasUIForm(id); },
