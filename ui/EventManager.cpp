@@ -65,7 +65,8 @@ EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
 
 void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
     if (go.GetComponent<UIBtnSound>()) return;
-    if (LuaComponent* lua = GameEntry::Lua()) lua->CallMethod("GameMain", "PlayUIConmonClickSound");
+    if (LuaComponent* lua = GameEntry::Lua())
+        if (luab::LuaState* state = lua->LuaState()) state->CallPath("GameMain.PlayUIConmonClickSound");
 }
 
 EventManager& EventManager::GetInstance() {

@@ -47,6 +47,7 @@ return Ctrl
 
 struct Forms {
     FormHarness& f = benchscripting::Harness();
+    int frames = 0;
     eng::Button* button = nullptr;
 
     Forms() {
@@ -62,16 +63,20 @@ struct Forms {
         fw::UIModule& ui = f.UI();
         int serial = ui.OpenUIForm(FormHarness::FormPath("Bench"), "Default", 0, false);
         fw::UIForm* form = nullptr;
-        for (int i = 0; i < 10 && !(form = ui.GetUIForm(serial)); ++i) f.Step();
+        for (int i = 0; i < 10 && !(form = ui.GetUIForm(serial)); ++i) Step();
         if (!form) return false;
         auto* logic = static_cast<GameMain::Runtime::LuaUGuiForm*>(form->Logic());
-        for (int i = 0; i < 10 && !logic->IsShow(); ++i) f.Step();
+        for (int i = 0; i < 10 && !logic->IsShow(); ++i) Step();
         if (!logic->IsShow()) return false;
         if (!button) button = form->GetTransform()->Find("Ok")->GetComponent<eng::Button>();
         button->onClick.Invoke();
         ui.CloseUIForm(form);
-        f.Step();  // the click's re-arm and the pool's bookkeeping run in frames too
+        Step();  // the click's re-arm and the pool's bookkeeping run in frames too
         return true;
+    }
+    void Step() {
+        f.Step();
+        ++frames;
     }
     int Calls() { return f.Script().Eval<int>("return N"); }
     int LiveRefs() {
@@ -91,20 +96,33 @@ Forms& TheForms() {
     return *forms;
 }
 
-// The script calls one cycle makes, measured on the way.
+// The script calls and frames one cycle makes, measured on the way.
 int g_CallsPerCycle = 0;
+int g_FramesPerCycle = 0;
 
 void BM_FormCycle(benchmark::State& state) {
     Forms& w = TheForms();
     w.Cycle();  // the first creates the instance; the rest reuse it from the pool
     int before = w.Calls();
+    int frames = w.frames;
     w.Cycle();
     g_CallsPerCycle = w.Calls() - before;
+    g_FramesPerCycle = w.frames - frames;
     for (auto _ : state)
         if (!w.Cycle()) state.SkipWithError("the form did not open or show");
     state.counters["script_calls"] = g_CallsPerCycle;
+    state.counters["frames"] = g_FramesPerCycle;
 }
 BENCHMARK(BM_FormCycle);
+
+// What the cycle's frames cost with no form in them, to tell the form's share from the engine's.
+void BM_CycleFramesAlone(benchmark::State& state) {
+    Forms& w = TheForms();
+    for (auto _ : state)
+        for (int i = 0; i < g_FramesPerCycle; ++i) w.f.Step();
+    state.counters["frames"] = g_FramesPerCycle;
+}
+BENCHMARK(BM_CycleFramesAlone);
 
 // The baseline: the cycle's number of protected calls of a trivial script function.
 void BM_PlainProtectedCalls(benchmark::State& state) {

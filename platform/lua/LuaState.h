@@ -86,6 +86,11 @@ public:
     // The global function at a dotted path ("GameMain.OnApplicationFocus"), or an empty one
     // (then logged as "Lua function {0} not exists" when `logMiss`).
     LuaFunction GetFunction(std::string_view dottedPath, bool logMiss = true);
+    // Calls the global function at a dotted path without arguments, results dropped, in one
+    // protected call and without taking a reference (for calls made on every tap). False, with
+    // the same warning as GetFunction's, when there is no function there; a script error
+    // throws ScriptError as Call does.
+    bool CallPath(std::string_view dottedPath);
 
     // For hand-rolled protected calls: the registry slot of the traceback handler, and the
     // traceback it kept of the last failure (taken, so the next failure starts afresh).
@@ -145,6 +150,7 @@ private:
     static int Traceback(lua_State* L);
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
+    static int CallPathProtected(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
