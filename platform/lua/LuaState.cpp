@@ -74,6 +74,8 @@ LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<
 
     lua_pushcfunction(m_L, Traceback);
     m_TracebackRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    lua_pushcfunction(m_L, CallPathProtected);
+    m_CallPathRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     // The userdata cache: one userdata per object, as long as scripts hold it.
     lua_newtable(m_L);
     lua_createtable(m_L, 0, 1);
@@ -362,7 +364,7 @@ int LuaState::CallPathProtected(lua_State* L) {
 
 bool LuaState::CallPath(std::string_view dottedPath) {
     if (!m_L) return false;
-    lua_pushcfunction(m_L, CallPathProtected);
+    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_CallPathRef);
     lua_pushlightuserdata(m_L, &dottedPath);
     Call(1, 1);
     bool called = lua_toboolean(m_L, -1) != 0;

@@ -173,6 +173,7 @@ private:
     bool m_Started = false;
     int m_FullGcCount = 0;
     int m_TracebackRef = LUA_NOREF;
+    int m_CallPathRef = LUA_NOREF;  // CallPathProtected, made once
     int m_ObjectCacheRef = LUA_NOREF;
     int m_ClassTablesRef = LUA_NOREF;  // class table -> light userdata of its ClassInfo
     int m_Int64NewRef = LUA_NOREF;
