@@ -45,14 +45,20 @@ struct Buttons {
             buttons.push_back(b);
         }
     }
+    // The buttons go with each benchmark, so that the other benchmarks' frames do not carry them.
+    ~Buttons() {
+        EventManager::GetInstance().RemoveFormNameAllEventListener(kOwner);
+        for (eng::Button* b : buttons) eng::GameObject::Destroy(b->GetGameObject());
+        luaL_unref(h.L(), LUA_REGISTRYINDEX, handlerRef);
+        luaL_unref(h.L(), LUA_REGISTRYINDEX, soundRef);
+        Rearm();
+    }
+    Buttons(const Buttons&) = delete;
+    Buttons& operator=(const Buttons&) = delete;
+
     // Past the click interval of real time, so that every button takes a click again.
     void Rearm() { h.Framework().Step(1, EventManager::ClickInterval + 0.1); }
 };
-
-Buttons& TheButtons() {
-    static Buttons* buttons = new Buttons();  // lives for the whole run
-    return *buttons;
-}
 
 void PerClick(benchmark::State& state) {
     state.counters["ns_per_click"] = benchmark::Counter(static_cast<double>(state.iterations()) * kButtons,
@@ -61,7 +67,7 @@ void PerClick(benchmark::State& state) {
 
 // 1,000 accepted clicks per iteration; the frame that re-arms them is not timed.
 void BM_AcceptedClick(benchmark::State& state) {
-    Buttons& w = TheButtons();
+    Buttons w;
     w.Rearm();
     for (auto _ : state) {
         for (eng::Button* b : w.buttons) b->onClick.Invoke();
@@ -75,7 +81,7 @@ BENCHMARK(BM_AcceptedClick);
 
 // The baseline: the sound and the handler called straight, protected.
 void BM_TwoPlainProtectedCalls(benchmark::State& state) {
-    Buttons& w = TheButtons();
+    Buttons w;
     lua_State* L = w.h.L();
     for (auto _ : state)
         for (eng::Button* b : w.buttons) {
@@ -91,7 +97,7 @@ BENCHMARK(BM_TwoPlainProtectedCalls);
 
 // Clicks inside the interval: no script runs.
 void BM_DebouncedClick(benchmark::State& state) {
-    Buttons& w = TheButtons();
+    Buttons w;
     w.Rearm();
     for (eng::Button* b : w.buttons) b->onClick.Invoke();
     int calls = w.h.Eval<int>("return N");

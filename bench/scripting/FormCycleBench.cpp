@@ -8,12 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/scripting/BenchHarness.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/framework/UIForm.h"
 #include "platform/framework/UIModule.h"
 #include "scripting/LuaUGuiForm.h"
-#include "bench/scripting/BenchHarness.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ return Ctrl
 struct Forms {
     FormHarness& f = benchscripting::Harness();
     int frames = 0;
-    eng::Button* button = nullptr;
+    eng::Ref<eng::Button> button;  // the pooled instance's; a new one after it expired
 
     Forms() {
         f.Script().Run("N = N or 0 GameMain = GameMain or {} function GameMain.PlayUIConmonClickSound() N = N + 1 end");
@@ -68,7 +69,7 @@ struct Forms {
         auto* logic = static_cast<GameMain::Runtime::LuaUGuiForm*>(form->Logic());
         for (int i = 0; i < 10 && !logic->IsShow(); ++i) Step();
         if (!logic->IsShow()) return false;
-        if (!button) button = form->GetTransform()->Find("Ok")->GetComponent<eng::Button>();
+        if (!button) button = eng::Ref<eng::Button>(form->GetTransform()->Find("Ok")->GetComponent<eng::Button>());
         button->onClick.Invoke();
         ui.CloseUIForm(form);
         Step();  // the click's re-arm and the pool's bookkeeping run in frames too
