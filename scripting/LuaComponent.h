@@ -18,6 +18,7 @@
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/PCallMethod.h"
 
 namespace eng {
 class Asset;
@@ -111,6 +112,17 @@ public:
         lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
         table.Push(L);
         return CallFieldOnTop(L, top, name, args...);
+    }
+
+    // SafeCall on the state the table belongs to, for the bridges whose steps may run when
+    // the component is no longer reachable (teardown in the Destroy stage). The same skipping
+    // and logging; nothing happens for a table whose state has closed.
+    template <typename... Args>
+    static void SafeCallOn(const luab::LuaRef& table, std::string_view name, const Args&... args) {
+        luab::LuaState* state = table.State();
+        if (!state) return;
+        luab::CallResult r = luab::PCallMethod(*state, table, name, args...);
+        if (!r.ok) LogException(r.message, r.traceback);
     }
 
     // Protected runs of a chunk; a failure is logged like SafeCall's. The second form returns

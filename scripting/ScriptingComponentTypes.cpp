@@ -3,6 +3,9 @@
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaLooper.h"
+#include "scripting/LuaMapExtend.h"
+#include "scripting/LuaUGuiForm.h"
+#include "scripting/UGuiGroupHelper.h"
 
 namespace GameMain::Runtime {
 
@@ -11,6 +14,10 @@ void ScriptingComponentTypes::Register() {
     ComponentTypes::Register<LuaComponent>("LuaComponent")
         .Field("m_EditorSearchPaths", &LuaComponent::m_EditorSearchPaths);
     ComponentTypes::Register<LuaLooper>("LuaLooper");
+    // Forms and widgets driven by scripts.
+    UGuiGroupHelper::RegisterType();
+    LuaUGuiForm::RegisterType();
+    LuaMapExtend::RegisterType();
 }
 
 }  // namespace GameMain::Runtime

@@ -2,7 +2,9 @@
 
 #include "platform/listview/LoopList.h"
 #include "platform/listview/LoopListItem.h"
+#include "ui/AdaptRecover.h"
 #include "ui/CircleStyle.h"
+#include "ui/CommonButton.h"
 #include "ui/CustomScroll.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/LoopScroll.h"
@@ -10,12 +12,29 @@
 #include "ui/PropagateEventTrigger.h"
 #include "ui/RepeatPressEventTrigger.h"
 #include "ui/ScrollEventListener.h"
+#include "ui/StringUI.h"
+#include "ui/TweenAlpha.h"
+#include "ui/TweenGroupAlpha.h"
+#include "ui/TweenPosition.h"
+#include "ui/TweenProxy.h"
+#include "ui/TweenScale.h"
+#include "ui/UIBtnSound.h"
 #include "ui/UIListContainer.h"
 #include "ui/UIListGroupClass.h"
 
 namespace GameMain::Runtime {
 
 void UiComponentTypes::Register() {
+    // Forms: small tweens and widgets.
+    TweenAlpha::RegisterType();
+    TweenGroupAlpha::RegisterType();
+    TweenPosition::RegisterType();
+    TweenScale::RegisterType();
+    TweenProxy::RegisterType();
+    StringUI::RegisterType();
+    UIBtnSound::RegisterType();
+    CommonButton::RegisterType();
+    AdaptRecover::RegisterType();
     // ---- lists, listeners and the carousel ----
     lv::LoopList::RegisterType();
     lv::LoopListItem::RegisterType();

@@ -13,6 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/ui/Button.h"
@@ -135,6 +136,8 @@ void BindEngineWorld(Registrar& r) {
     r.BeginClass<eng::Sprite>("Sprite")
         .Property("name", [](eng::Sprite& s) { return s.Name(); })
         .EndClass();
+    // Forms: the main font reaches the form base through scripts too.
+    r.BeginClass<eng::Font>("Font").Property("name", [](eng::Font& f) { return f.Name(); }).EndClass();
     r.BeginClass<eng::Renderer, eng::ScriptComponent>("Renderer")
         .Property("sortingOrder", &eng::Renderer::SortingOrder, &eng::Renderer::SetSortingOrder)
         .EndClass();

@@ -8,6 +8,7 @@
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
+#include "scripting/bind/FormBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
 #include "scripting/bind/ListBindings.h"
 #include "scripting/bind/MapBindings.h"
@@ -49,22 +50,28 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindUIListContainer(r);
         BindUIListGroupClass(r);
         BindLoopScroll(r);
+        BindTweenProxy(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
         BindDataTableExtension(r);
         BindLocalizationExtension(r);
         BindSoundExtension(r);
+        BindUIExtension(r);
         BindSceneExtension(r);
         BindWebExtension(r);
         BindDebuggerExtension(r);
         BindLuaExtension(r);
+        BindUGuiForm(r);
         BindSceneType(r);
+        BindUIAnimation(r);
+        BindLuaUGuiForm(r);
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
         // Simulated clicks (row 44).
         BindExecuteEventsUtility(r);
+        BindLuaMapExtend(r);
         BindRandomMap(r);
         BindRandomMapExtension(r);
         BindRandomMapCreate(r);

@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
+    // The interface toolkit (forms, tweens, widgets).
     UiComponentTypes::Register();
     // The card hand.
     CardsComponentTypes::Register();

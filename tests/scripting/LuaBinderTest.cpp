@@ -39,21 +39,27 @@ const std::vector<Row> kOwnRows = {
     {12, "GameMain.Runtime.UIListContainer", Kind::Class, "Engine.ScriptComponent"},
     {13, "GameMain.Runtime.UIListGroupClass", Kind::Class, "Engine.ScriptComponent"},
     {14, "GameMain.Runtime.LoopScroll", Kind::Class, "Engine.ScriptComponent"},
+    {15, "GameMain.Runtime.TweenProxy", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
+    {23, "GameMain.Runtime.UIExtension", Kind::StaticLibrary, ""},
     {24, "GameMain.Runtime.SceneExtension", Kind::StaticLibrary, ""},
     {26, "GameMain.Runtime.WebExtension", Kind::StaticLibrary, ""},
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
+    {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
+    {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
+    {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {44, "GameMain.Runtime.ExecuteEventsUtility", Kind::Class, ""},
+    {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {51, "GameMain.Runtime.RandomMapExtension", Kind::StaticLibrary, ""},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
@@ -173,7 +179,8 @@ TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
                              "Engine.RectTransform", "Engine.ScriptComponent", "Engine.UI.Canvas",
                              "Engine.UI.ScrollView", "Engine.Events.PointerEventData", "Engine.Events.EventTrigger",
                              "Engine.Events.ControlEvent", "Framework.ModuleComponent",
-                             "Framework.ResourceModule", "Framework.UIModule"}) {
+                             "Framework.ResourceModule", "Framework.UIModule", "Framework.UIForm",
+                             "Framework.UIFormLogic", "Engine.Font"}) {
         EXPECT_EQ(h.Eval<std::string>(std::string("return type(") + path + ")"), "table") << path;
     }
     EXPECT_EQ(h.EngineLogs().Count("Register lua type cost time: "), 1);

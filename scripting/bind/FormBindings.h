@@ -1,0 +1,17 @@
+#pragma once
+
+namespace luab {
+class Registrar;
+}
+
+namespace GameMain::Runtime {
+
+// Module "GameMain.Runtime": the forms and widgets driven by scripts, one function per row.
+void BindTweenProxy(luab::Registrar& r);
+void BindUIExtension(luab::Registrar& r);
+void BindUGuiForm(luab::Registrar& r);
+void BindUIAnimation(luab::Registrar& r);
+void BindLuaUGuiForm(luab::Registrar& r);
+void BindLuaMapExtend(luab::Registrar& r);
+
+}  // namespace GameMain::Runtime
