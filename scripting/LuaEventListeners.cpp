@@ -21,7 +21,7 @@ void LuaEventListeners::AddEventListener(eng::ControlEventBase* event, const lua
         eng::EngineLog::Channel().Write(base::LogLevel::Debug, "LuaFunction 不存在 call 参数个数为:" + std::to_string(types->size()));
         return;
     }
-    Attach(*event, fn, [fn](const std::vector<eng::EventArg>& args) { UnityEventExtentions::CallWith(fn, args); });
+    Attach(*event, fn, [fn](std::span<const eng::EventArg> args) { UnityEventExtentions::CallWith(fn, args); });
 }
 
 void LuaEventListeners::RemoveEventListener(const eng::ControlEventBase* event, const luab::LuaFunction& fn) {

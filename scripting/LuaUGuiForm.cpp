@@ -180,7 +180,7 @@ void LuaUGuiForm::AddClick(eng::GameObject* go, const luab::LuaFunction& fn) {
     eng::Button* button = go ? go->GetComponent<eng::Button>() : nullptr;
     eng::Ref<eng::GameObject> target(go);
     Bind(go, BindingKind::Click, button ? &button->onClick : nullptr, fn,
-         [fn, target](const std::vector<eng::EventArg>&) {
+         [fn, target](std::span<const eng::EventArg>) {
              eng::GameObject* clicked = target.Get();
              if (clicked) EventManager::PlayCommonClickSound(*clicked);
              fn.Call(clicked);
@@ -192,7 +192,7 @@ void LuaUGuiForm::AddToggleTabGroupSwitchTab(eng::GameObject* go, const luab::Lu
     EventManager::Binding tabs = go ? EventManager::FindSwitchEvent(*go) : EventManager::Binding{};
     eng::Ref<eng::GameObject> target(go);
     Bind(go, BindingKind::SwitchTab, tabs.event, fn,
-         [fn, target](const std::vector<eng::EventArg>& args) {
+         [fn, target](std::span<const eng::EventArg> args) {
              eng::GameObject* switched = target.Get();
              if (switched) EventManager::PlayCommonClickSound(*switched);
              UnityEventExtentions::CallWith(fn, args, switched);
@@ -204,7 +204,7 @@ void LuaUGuiForm::AddInputFieldEndEdit(eng::GameObject* go, const luab::LuaFunct
     eng::InputField* field = go ? go->GetComponent<eng::InputField>() : nullptr;
     eng::Ref<eng::GameObject> target(go);
     Bind(go, BindingKind::EndEdit, field ? &field->onEndEdit : nullptr, fn,
-         [fn, target](const std::vector<eng::EventArg>& args) { UnityEventExtentions::CallWith(fn, args, target.Get()); },
+         [fn, target](std::span<const eng::EventArg> args) { UnityEventExtentions::CallWith(fn, args, target.Get()); },
          "AddInputFieldEndEdit");
 }
 
@@ -212,7 +212,7 @@ void LuaUGuiForm::AddInputFieldValueChange(eng::GameObject* go, const luab::LuaF
     eng::InputField* field = go ? go->GetComponent<eng::InputField>() : nullptr;
     eng::Ref<eng::GameObject> target(go);
     Bind(go, BindingKind::ValueChange, field ? &field->onValueChanged : nullptr, fn,
-         [fn, target](const std::vector<eng::EventArg>& args) { UnityEventExtentions::CallWith(fn, args, target.Get()); },
+         [fn, target](std::span<const eng::EventArg> args) { UnityEventExtentions::CallWith(fn, args, target.Get()); },
          "AddInputFieldValueChange");
 }
 

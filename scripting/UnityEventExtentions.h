@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <variant>
+#include <span>
 #include <vector>
 
 #include "platform/engine/ui/events/ControlEventBase.h"
@@ -28,7 +29,7 @@ public:
     // Calls fn unprotected with `lead`, then the event's arguments in order: a script error
     // throws ScriptError (the control event's dispatcher logs it).
     template <typename... Lead>
-    static void CallWith(const luab::LuaFunction& fn, const std::vector<eng::EventArg>& args, const Lead&... lead) {
+    static void CallWith(const luab::LuaFunction& fn, std::span<const eng::EventArg> args, const Lead&... lead) {
         lua_State* L = fn.L();
         if (!L) throw luab::ScriptError("a listener's script function is gone with its state", "");
         int top = lua_gettop(L);

@@ -99,12 +99,12 @@ void EventManager::AddEventListener(int32_t formName, eng::ControlEventBase* uni
         eng::ControlEventBase::ErasedListener listener;
         switch (kind->behaviour) {
             case Behaviour::Click:
-                listener = [weak](const std::vector<eng::EventArg>&) {
+                listener = [weak](std::span<const eng::EventArg>) {
                     if (auto entry = weak.lock()) Click(entry);
                 };
                 break;
             case Behaviour::Switch:
-                listener = [weak](const std::vector<eng::EventArg>& args) {
+                listener = [weak](std::span<const eng::EventArg> args) {
                     auto entry = weak.lock();
                     if (!entry) return;
                     if (eng::GameObject* target = entry->go.Get()) PlayCommonClickSound(*target);
@@ -112,7 +112,7 @@ void EventManager::AddEventListener(int32_t formName, eng::ControlEventBase* uni
                 };
                 break;
             case Behaviour::Plain:
-                listener = [weak](const std::vector<eng::EventArg>& args) {
+                listener = [weak](std::span<const eng::EventArg> args) {
                     if (auto entry = weak.lock()) UnityEventExtentions::CallWith(entry->luaFunction, args);
                 };
                 break;
