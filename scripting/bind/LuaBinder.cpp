@@ -34,10 +34,12 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.EndModule();
         r.EndModule();
 
+        BindToggleTabGroup(r);
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
+        BindTabContainer(r);
         BindTweenProxy(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
@@ -58,6 +60,8 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindVersionUtility(r);
         BindBaseUtility(r);
         BindLuaMapExtend(r);
+        BindTabViewGroup(r);
+        BindTabViewItem(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);
         r.BeginModule("Constant");

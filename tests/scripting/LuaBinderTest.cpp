@@ -27,8 +27,10 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    {1, "ToggleTabGroup", Kind::Class, "Engine.UI.ToggleGroup"},
     // The card hand.
     {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
+    {11, "GameMain.Runtime.TabContainer", Kind::Class, "Engine.ScriptComponent"},
     {15, "GameMain.Runtime.TweenProxy", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
@@ -49,6 +51,8 @@ const std::vector<Row> kOwnRows = {
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
+    {48, "GameMain.Runtime.TabViewGroup", Kind::Class, "Engine.ScriptComponent"},
+    {49, "GameMain.Runtime.TabViewItem", Kind::Class, "GameMain.Runtime.LuaMapExtend"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
