@@ -37,23 +37,27 @@ tw::Tween* LTTween::RunTween(int index) {
     if (item->_ltDescr != 0) tw::Tweens::Cancel(std::exchange(item->_ltDescr, 0));
     tw::Tween* tween = TweenItemKinds::Create(*item);
     if (!tween) return nullptr;
-    int32_t id = tween->Id();
-    item->_ltDescr = id;
-    eng::Ref<LTTween> self(this);
-    tween->OnStart([self, item, index, id] {
-             LTTween* owner = self.Get();
-             if (owner && item->_ltDescr == id) owner->_OnStart.Invoke(index);
-         })
-        .OnDone([self, item, index, id] {
-            LTTween* owner = self.Get();
-            if (!owner || item->_ltDescr != id) return;
-            owner->_OnComplete.Invoke(index);
+    item->_ltDescr = tween->Id();
+    // Plain pointers: the callbacks need no storage of their own, and the destructor cancels
+    // what is left, so they never outlive the component.
+    tween->OnStart([this, item] { _OnStart.Invoke(IndexOf(*item)); })
+        .OnDone([this, item] {
+            _OnComplete.Invoke(IndexOf(*item));
             item->_ltDescr = 0;
         })
-        .OnTargetDestroyed([item, id] {
-            if (item->_ltDescr == id) item->_ltDescr = 0;
-        });
+        .OnTargetDestroyed([item] { item->_ltDescr = 0; });
     return tween;
+}
+
+int LTTween::IndexOf(const Item& item) const {
+    for (size_t i = 0; i < _lstItems.size(); ++i)
+        if (_lstItems[i].get() == &item) return static_cast<int>(i);
+    return -1;
+}
+
+LTTween::~LTTween() {
+    for (const std::shared_ptr<Item>& item : _lstItems)
+        if (item && item->_ltDescr != 0) tw::Tweens::Cancel(item->_ltDescr);
 }
 
 void LTTween::RunAllTween() {

@@ -37,6 +37,8 @@ public:
         using ControlEvent::ControlEvent;
     };
 
+    ~LTTween() override;
+
     void RunAllTween();
     // The tween made, or null.
     tw::Tween* RunTween(int index);
@@ -54,6 +56,7 @@ public:
 
 private:
     Item* At(int index) const;
+    int IndexOf(const Item& item) const;
     static bool Live(const Item& item);
 };
 

@@ -70,22 +70,21 @@ void LTTweenAnimation::RunTween(int index) {
     if (item->_ltDescr != 0) tw::Tweens::Cancel(std::exchange(item->_ltDescr, 0));
     tw::Tween* tween = TweenItemKinds::Create(*item);
     if (!tween) return;
-    int32_t id = tween->Id();
-    item->_ltDescr = id;
+    item->_ltDescr = tween->Id();
     if (item->_ispingpongLoop)
         tween->PingPong(item->_nCount);
     else
         tween->Repeat(item->_nCount);
-    eng::Ref<LTTweenAnimation> self(this);
-    tween->OnStart([self, item, id] {
-             if (LTTweenAnimation* a = self.Get()) a->Started(*item, id);
-         })
-        .OnDone([self, item, id] {
-            if (LTTweenAnimation* a = self.Get()) a->Completed(*item, id);
-        })
-        .OnTargetDestroyed([self, item, id] {
-            if (LTTweenAnimation* a = self.Get()) a->TargetLost(*item, id);
-        });
+    // Two plain pointers fit the callbacks' own storage, so starting a run allocates no
+    // closures; the destructor cancels what is left, so they never outlive the component.
+    tween->OnStart([this, item] { Started(*item); })
+        .OnDone([this, item] { Completed(*item); })
+        .OnTargetDestroyed([this, item] { TargetLost(*item); });
+}
+
+LTTweenAnimation::~LTTweenAnimation() {
+    for (const std::shared_ptr<Item>& item : _lstItems)
+        if (item && item->_ltDescr != 0) tw::Tweens::Cancel(item->_ltDescr);
 }
 
 bool LTTweenAnimation::Take(std::vector<Item*>& set, Item& item) {
@@ -95,16 +94,14 @@ bool LTTweenAnimation::Take(std::vector<Item*>& set, Item& item) {
     return true;
 }
 
-void LTTweenAnimation::Started(Item& item, int32_t id) {
-    if (item._ltDescr != id) return;
+void LTTweenAnimation::Started(Item& item) {
     if (!Take(beStartItems, item)) {
         eng::GameObject* go = item._gameobject.Get();
         fw::Log::Error("不存在此item:{0}", go ? go->Name() : std::string());
     }
 }
 
-void LTTweenAnimation::Completed(Item& item, int32_t id) {
-    if (item._ltDescr != id) return;
+void LTTweenAnimation::Completed(Item& item) {
     item._ltDescr = 0;
     if (!Take(beCompleteItems, item)) {
         eng::GameObject* go = item._gameobject.Get();
@@ -119,8 +116,7 @@ void LTTweenAnimation::Completed(Item& item, int32_t id) {
     }
 }
 
-void LTTweenAnimation::TargetLost(Item& item, int32_t id) {
-    if (item._ltDescr != id) return;
+void LTTweenAnimation::TargetLost(Item& item) {
     item._ltDescr = 0;
     fw::Log::Warning("LTTweenAnimation on '{0}': an item's object was destroyed mid-tween; it leaves the run.",
                      GetGameObject()->Path());

@@ -32,6 +32,8 @@ public:
         int32_t _ltDescr = 0;  // the running tween's id
     };
 
+    ~LTTweenAnimation() override;
+
     IAnimation& Play() override;
     void AnimationReset() override;
     bool IsPlaying() const override;
@@ -64,9 +66,9 @@ private:
     Item* At(int index) const;
     static bool Live(const Item& item);
     bool AnyLive() const;
-    void Started(Item& item, int32_t id);
-    void Completed(Item& item, int32_t id);
-    void TargetLost(Item& item, int32_t id);
+    void Started(Item& item);
+    void Completed(Item& item);
+    void TargetLost(Item& item);
     // Drops the item from both sets; the end chain fires when the run has nothing left.
     void Leave(Item& item);
     static bool Take(std::vector<Item*>& set, Item& item);
