@@ -98,7 +98,7 @@ Action TabViewGroup::FinishOf(int run) {
 void TabViewGroup::Finish(int run) {
     if (run != m_Run || !isPlayed) return;
     isPlayed = false;
-    m_Switching.clear();
+    m_Switching = {};
     TabViewItem::RunCallback(std::exchange(m_CallBack, {}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <string>
-#include <vector>
 
 #include "platform/base/OrderedMap.h"
 #include "platform/engine/Ref.h"
@@ -49,7 +49,7 @@ private:
     bool isPlayed = false;
     int m_Run = 0;
     Action m_CallBack;
-    std::vector<eng::Ref<TabViewItem>> m_Switching;
+    std::array<eng::Ref<TabViewItem>, 2> m_Switching;  // the new page and the old one
 };
 
 }  // namespace GameMain::Runtime

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,28 @@ TEST_F(ToggleTabGroupTest, TheGroupRemovesOnlyItsOwnListenersAndTheRegistryKnows
     Tab("Second")->SetIsOn(true);
     EXPECT_EQ(mine, 1);
     EXPECT_TRUE(switched.empty());
+}
+
+TEST_F(ToggleTabGroupTest, AFailingListenerIsLoggedAndTheOthersStillHearTheSwitch) {
+    Make();
+    int later = 0;
+    group->onSwitchTab.AddListener([](std::string) { throw std::runtime_error("listener went wrong"); });
+    group->onSwitchTab.AddListener([&](std::string) { ++later; });
+    h.Framework().Engine().ExpectEngineErrors(1);
+    group->SwitchTab("Second");
+    EXPECT_EQ(switched, (std::vector<std::string>{"Second"}));
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(h.Framework().Engine().Logs().Count("listener went wrong"), 1);
+}
+
+TEST_F(ToggleTabGroupTest, ASecondTabOfANameIsLeftOut) {
+    root = eng::Templates::Instantiate({{"name", "Twins"},
+                                        {"components", {{{"type", "ToggleTabGroup"}}}},
+                                        {"children", {TabNode("Same", 0, true), TabNode("Same", 100, false)}}},
+                                       nullptr);
+    h.Step();
+    EXPECT_EQ(root->GetComponent<ToggleTabGroup>()->TabCount(), 1);
+    EXPECT_EQ(h.Logs().Count("a second tab named 'Same'"), 1);
 }
 
 }  // namespace
