@@ -16,6 +16,10 @@ namespace {
 
 using K = TweenItemKinds;
 
+// X, Y or Z; any other value (a template may hold one) counts as all three axes.
+bool OneAxis(K::LTVector3Mode mode) {
+    return mode == K::LTVector3Mode::X || mode == K::LTVector3Mode::Y || mode == K::LTVector3Mode::Z;
+}
 int AxisOf(K::LTVector3Mode mode) { return static_cast<int>(mode); }
 
 float Component(base::Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
@@ -27,7 +31,7 @@ base::Vector3 WithAxis(base::Vector3 v, int axis, float value) {
 
 // The axis of the mode taken from `from`, the others from `now`; all three for XYZ.
 base::Vector3 Merge(base::Vector3 now, base::Vector3 from, K::LTVector3Mode mode) {
-    if (mode == K::LTVector3Mode::XYZ) return from;
+    if (!OneAxis(mode)) return from;
     return WithAxis(now, AxisOf(mode), Component(from, AxisOf(mode)));
 }
 
@@ -49,7 +53,7 @@ tw::Tween* Move(const K::Target& item, eng::Transform* t) {
     const bool append = item._mode_move == K::LTCoordMode::AppendWorld || item._mode_move == K::LTCoordMode::AppendLocal;
     base::Vector3 to = item._vtValue;
     if (append) to = (local ? t->LocalPosition() : t->Position()) + item._vtValue;
-    if (item._vtMode == K::LTVector3Mode::XYZ)
+    if (!OneAxis(item._vtMode))
         return local ? tw::Tweens::LocalPosition(t, to, time) : tw::Tweens::Position(t, to, time);
     int axis = AxisOf(item._vtMode);
     return tw::Tweens::PositionAxis(t, axis, Component(to, axis), time, local);
@@ -98,7 +102,7 @@ tw::Tween* Make(const K::Target& item, eng::GameObject& go) {
         case K::LTTweenType::Scale:
             if (item._mode_scale == K::LTScaleMode::scale_RectTransform)
                 return rect ? tw::Tweens::Scale(rect, item._vtValue, time) : nullptr;
-            if (item._vtMode == K::LTVector3Mode::XYZ) return tw::Tweens::Scale(t, item._vtValue, time);
+            if (!OneAxis(item._vtMode)) return tw::Tweens::Scale(t, item._vtValue, time);
             return tw::Tweens::ScaleAxis(t, AxisOf(item._vtMode), Component(item._vtValue, AxisOf(item._vtMode)), time);
         case K::LTTweenType::Rotate: return Rotate(item, go);
         case K::LTTweenType::Color:

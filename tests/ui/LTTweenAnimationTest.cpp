@@ -242,6 +242,7 @@ TEST_F(LTTweenAnimationTest, RunsWithNothingToWaitForEndOnTheNextFrame) {
         {"an item without an object", Json::array({{{"_ltType", 0}, {"_fTime", 1}}, nullptr})},
         {"an item whose component is missing", Json::array({Item(10, T::Alpha, {})})},
         {"an item that loops for ever", Json::array({Item(10, T::Move, {{"_nCount", 0}})})},
+        {"an item of a kind that does not exist", Json::array({Item(10, static_cast<T>(9), {})})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
