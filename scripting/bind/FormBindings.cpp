@@ -25,6 +25,7 @@
 #include "platform/lua/Delegate.h"
 #include "platform/lua/LuaRef.h"
 #include "platform/lua/NativeFunction.h"
+#include "platform/lua/OrderedDict.h"
 #include "platform/lua/Registrar.h"
 #include "platform/lua/Shared.h"
 #include "scripting/LuaMapExtend.h"
@@ -32,7 +33,14 @@
 #include "scripting/UGuiForm.h"
 #include "scripting/UIExtension.h"
 #include "scripting/VariableArray.h"
+#include "platform/engine/GameError.h"
 #include "ui/IAnimationProxy.h"
+#include "ui/LayerToggle.h"
+#include "ui/TabContainer.h"
+#include "ui/TabItem.h"
+#include "ui/TabViewGroup.h"
+#include "ui/TabViewItem.h"
+#include "ui/ToggleTabGroup.h"
 #include "ui/TweenProxy.h"
 #include "ui/UIAnimation.h"
 
@@ -211,6 +219,82 @@ void BindLuaMapExtend(Registrar& r) {
         .Property("variables", [](LuaMapExtend& m) { return CopyOf(m.variables); },
                   [](LuaMapExtend& m, std::shared_ptr<VariableArray> v) { Assign(m.variables, v); })
         .Field("luaItem", &LuaMapExtend::luaItem)
+        .EndClass();
+}
+
+// Tab bars and tab pages.
+
+void BindToggleTabGroup(Registrar& r) {
+    r.BeginClass<ToggleTabGroup, eng::ToggleGroup>("ToggleTabGroup")
+        .Method("SwitchTab", &ToggleTabGroup::SwitchTab)
+        .Method("SetTabActive", &ToggleTabGroup::SetTabActive)
+        // The event stays the group's: writing nil drops the listeners scripts added to it.
+        .Property("onSwitchTab", [](ToggleTabGroup& g) -> eng::ControlEventBase* { return &g.onSwitchTab; },
+                  [](ToggleTabGroup& g, eng::ControlEventBase* e) {
+                      if (e == &g.onSwitchTab) return;
+                      if (e) throw eng::GameError("onSwitchTab takes only nil (to drop its listeners) or itself");
+                      g.onSwitchTab.RemoveAllListeners();
+                  })
+        .Property("interactable", &ToggleTabGroup::Interactable, &ToggleTabGroup::SetInteractable)
+        .Property("ChooseKey", [](ToggleTabGroup& g) { return g.ChooseKey(); })
+        .Property("IsChoose", &ToggleTabGroup::IsChoose)
+        .EndClass();
+}
+
+void BindTabContainer(Registrar& r) {
+    r.BeginClass<TabContainer, eng::ScriptComponent>("TabContainer")
+        .Method("InitTabState", &TabContainer::InitTabState)
+        .Method("ShowTab", &TabContainer::ShowTab)
+        .Field("UIId", &TabContainer::UIId)
+        .Field("UIObj", &TabContainer::UIObj)
+        .Field("TabItems", &TabContainer::TabItems)
+        .Property("BtnDic", [](TabContainer& t) { return t.BtnDic; },
+                  [](TabContainer& t, std::shared_ptr<TabContainer::ButtonMap> map) {
+                      t.BtnDic = map ? std::move(map) : std::make_shared<TabContainer::ButtonMap>();
+                  })
+        .Property("TabName", [](TabContainer& t) -> std::optional<std::string> {
+            if (t.TabName().empty()) return std::nullopt;
+            return t.TabName();
+        })
+        .EndClass();
+}
+
+void BindTabViewGroup(Registrar& r) {
+    r.BeginClass<TabViewGroup, eng::ScriptComponent>("TabViewGroup")
+        .Method("InitKeyTable", &TabViewGroup::InitKeyTable)
+        .Method("ImmediateSwitchTab",
+                [](TabViewGroup& g, std::string key, bool isFirstOpen, LuaRef userdata, luab::Delegate<> callBack) {
+                    g.ImmediateSwitchTab(key, isFirstOpen, userdata, ActionOf(std::move(callBack)));
+                })
+        .Method("SwitchTab",
+                [](TabViewGroup& g, std::string key, bool isFirstOpen, LuaRef userdata, luab::Delegate<> callBack) {
+                    g.SwitchTab(key, isFirstOpen, userdata, ActionOf(std::move(callBack)));
+                })
+        .Method("OnClose", &TabViewGroup::OnClose)
+        .Field("ChooseNameKey", &TabViewGroup::ChooseNameKey)
+        .Property("IsPlayed", &TabViewGroup::IsPlayed)
+        .EndClass();
+}
+
+void BindTabViewItem(Registrar& r) {
+    auto openGet = [](TabViewItem& p) { return p.OpenAnimation(); };
+    auto openSet = [](TabViewItem& p, UIAnimation* a) { p.SetOpenAnimation(a); };
+    auto closeGet = [](TabViewItem& p) { return p.CloseAnimation(); };
+    auto closeSet = [](TabViewItem& p, UIAnimation* a) { p.SetCloseAnimation(a); };
+    r.BeginClass<TabViewItem, LuaMapExtend>("TabViewItem")
+        .Method("SetLuaTable", &TabViewItem::SetLuaTable)
+        .Method("Show",
+                [](TabViewItem& p, LuaRef userdata, bool isimmediately, luab::Delegate<> showCallBack) {
+                    p.Show(userdata, isimmediately, ActionOf(std::move(showCallBack)));
+                })
+        .Method("Hide",
+                [](TabViewItem& p, LuaRef userdata, bool isimmediately, luab::Delegate<> hideCallBack) {
+                    p.Hide(userdata, isimmediately, ActionOf(std::move(hideCallBack)));
+                })
+        .Field("KeyName", &TabViewItem::KeyName)
+        .Property("OpenAnimation", openGet, openSet)
+        .Property("CloseAnimation", closeGet, closeSet)
+        .Property("otherAnimationList", [](TabViewItem& p) { return Others(p); })
         .EndClass();
 }
 

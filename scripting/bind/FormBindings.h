@@ -13,5 +13,10 @@ void BindUGuiForm(luab::Registrar& r);
 void BindUIAnimation(luab::Registrar& r);
 void BindLuaUGuiForm(luab::Registrar& r);
 void BindLuaMapExtend(luab::Registrar& r);
+// Tab bars and pages: ToggleTabGroup in the global module, the others in "GameMain.Runtime".
+void BindToggleTabGroup(luab::Registrar& r);
+void BindTabContainer(luab::Registrar& r);
+void BindTabViewGroup(luab::Registrar& r);
+void BindTabViewItem(luab::Registrar& r);
 
 }  // namespace GameMain::Runtime

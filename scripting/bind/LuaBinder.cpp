@@ -35,18 +35,20 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.EndModule();
         r.EndModule();
 
+        BindToggleTabGroup(r);
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
         BindBackGroudMgr(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
-        // Lists, listeners and the carousel (rows 5-10, 12-14).
+        // Lists, listeners and the carousel (rows 5-10, 12-14), the tab bar (row 11).
         BindPropagateEventTrigger(r);
         BindCustomScroll(r);
         BindEventTriggerListener(r);
         BindScrollEventListener(r);
         BindRepeatPressEventTrigger(r);
         BindPointerEventListener(r);
+        BindTabContainer(r);
         BindUIListContainer(r);
         BindUIListGroupClass(r);
         BindLoopScroll(r);
@@ -72,6 +74,8 @@ void LuaBinder::Bind(luab::LuaState& state) {
         // Simulated clicks (row 44).
         BindExecuteEventsUtility(r);
         BindLuaMapExtend(r);
+        BindTabViewGroup(r);
+        BindTabViewItem(r);
         BindRandomMap(r);
         BindRandomMapExtension(r);
         BindRandomMapCreate(r);

@@ -27,6 +27,7 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    {1, "ToggleTabGroup", Kind::Class, "Engine.UI.ToggleGroup"},
     // The card hand.
     {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
     {3, "BackGroudMgr", Kind::Class, "Engine.ScriptComponent"},
@@ -36,6 +37,7 @@ const std::vector<Row> kOwnRows = {
     {8, "GameMain.Runtime.ScrollEventListener", Kind::Class, "Engine.Events.EventTrigger"},
     {9, "GameMain.Runtime.RepeatPressEventTrigger", Kind::Class, "Engine.Events.EventTrigger"},
     {10, "GameMain.Runtime.PointerEventListener", Kind::Class, "Engine.ScriptComponent"},
+    {11, "GameMain.Runtime.TabContainer", Kind::Class, "Engine.ScriptComponent"},
     {12, "GameMain.Runtime.UIListContainer", Kind::Class, "Engine.ScriptComponent"},
     {13, "GameMain.Runtime.UIListGroupClass", Kind::Class, "Engine.ScriptComponent"},
     {14, "GameMain.Runtime.LoopScroll", Kind::Class, "Engine.ScriptComponent"},
@@ -60,6 +62,8 @@ const std::vector<Row> kOwnRows = {
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {44, "GameMain.Runtime.ExecuteEventsUtility", Kind::Class, ""},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
+    {48, "GameMain.Runtime.TabViewGroup", Kind::Class, "Engine.ScriptComponent"},
+    {49, "GameMain.Runtime.TabViewItem", Kind::Class, "GameMain.Runtime.LuaMapExtend"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {51, "GameMain.Runtime.RandomMapExtension", Kind::StaticLibrary, ""},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
