@@ -18,6 +18,7 @@
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/PCallMethod.h"
 
 namespace eng {
 class Asset;
@@ -104,13 +105,7 @@ public:
     template <typename... Args>
     void SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
         static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 6, "SafeCall passes one to six arguments");
-        lua_State* L = m_LuaState ? m_LuaState->L() : nullptr;
-        if (!L) return;
-        int top = lua_gettop(L);
-        // Handler first, so that the call needs no stack shuffling.
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
-        table.Push(L);
-        CallFieldOnTop(L, top, name, args...);
+        if (m_LuaState) luab::PCallMethodOr(*m_LuaState, table, name, ReportFailure, args...);
     }
 
     // Protected runs of a chunk; a failure is logged like SafeCall's. The second form returns
@@ -172,24 +167,7 @@ private:
     void OnLoadAssetFailure(const std::string& assetName, fw::LoadResourceStatus status,
                             const std::string& errorMessage, const std::any& userData);
 
-    // Above `top` lie the traceback handler and the table: calls the table's field `name` as
-    // SafeCall does and restores the top.
-    template <typename... Args>
-    void CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
-        int found = PushFunctionField(L, top + 2, name);
-        if (found != 0) {
-            (luab::Push(L, args), ...);
-            int nargs = static_cast<int>(sizeof...(Args)) + (found == 1 ? 0 : 2);
-            if (lua_pcall(L, nargs, 0, top + 1) != 0) ReportFailure(L);
-        }
-        lua_settop(L, top);
-    }
-    // With the table at `index` (the top), pushes its function field (1); or, when the lookup
-    // needs metamethods, puts a protected look-up-and-call function beneath the table and the
-    // name above it (2); else pushes nothing (0).
-    static int PushFunctionField(lua_State* L, int index, std::string_view name);
-    // Logs the error on top of the stack with the handler's traceback.
-    void ReportFailure(lua_State* L);
+    static void ReportFailure(const luab::CallResult& failure) { LogException(failure.message, failure.traceback); }
     void CallEntry(std::string_view name, std::optional<bool> flag);
 
     std::vector<std::string> m_EditorSearchPaths;
