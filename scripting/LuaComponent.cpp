@@ -29,22 +29,6 @@ bool InEditorResourceMode() {
     return eng::App::IsEditor() && GameEntry::Base() && GameEntry::Base()->EditorResourceMode();
 }
 
-// Stack: table, name, arguments. Looks the field up (metamethods may run) and calls it when
-// it is a function; returns whether it did. Runs inside the caller's protected call.
-int CallFieldProtected(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_gettable(L, 1);
-    if (!lua_isfunction(L, -1)) {
-        lua_pushboolean(L, 0);
-        return 1;
-    }
-    lua_replace(L, 2);
-    lua_remove(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 0);
-    lua_pushboolean(L, 1);
-    return 1;
-}
-
 // Stack: module name. require(name).New()
 int RequireNew(lua_State* L) {
     lua_pushliteral(L, "require");
@@ -266,44 +250,17 @@ void LuaComponent::LogException(const std::string& message, const std::string& t
     fw::Log::Error("Lua exception : {0}\n {1}", full, "");
 }
 
-int LuaComponent::PushFunctionField(lua_State* L, int index, std::string_view name) {
-    int type = lua_type(L, index);
-    if (type == LUA_TTABLE) {
-        // A plain table needs no protection: a raw hit is what any lookup would give.
-        lua_pushlstring(L, name.data(), name.size());
-        lua_rawget(L, index);
-        if (lua_isfunction(L, -1)) return 1;  // the table stays beneath, out of the call
-        bool miss = lua_isnil(L, -1);
-        lua_pop(L, 1);
-        if (!miss || !lua_getmetatable(L, index)) return 0;
-        lua_pop(L, 1);
-    } else if (type != LUA_TUSERDATA) {
-        return 0;
-    }
-    lua_pushcfunction(L, CallFieldProtected);
-    lua_insert(L, index);
-    lua_pushlstring(L, name.data(), name.size());
-    return 2;
-}
-
-void LuaComponent::ReportFailure(lua_State* L) {
-    size_t len = 0;
-    const char* text = lua_tolstring(L, -1, &len);
-    std::string message = text ? std::string(text, len) : std::string("(error object is not a string)");
-    LogException(message, m_LuaState->TakeTraceback());
-}
-
 void LuaComponent::CallEntry(std::string_view name, std::optional<bool> flag) {
     lua_State* L = m_LuaState ? m_LuaState->L() : nullptr;
     if (!L) return;
-    int top = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
     lua_pushliteral(L, "GameMain");
     lua_rawget(L, LUA_GLOBALSINDEX);
+    luab::LuaRef entry = luab::LuaRef::FromStack(L, -1);
+    lua_pop(L, 1);
     if (flag)
-        CallFieldOnTop(L, top, name, *flag);
+        luab::PCallMethodOr(*m_LuaState, entry, name, ReportFailure, *flag);
     else
-        CallFieldOnTop(L, top, name);
+        luab::PCallMethodOr(*m_LuaState, entry, name, ReportFailure);
 }
 
 void LuaComponent::OnAppFocus(bool focused) { CallEntry("OnApplicationFocus", focused); }

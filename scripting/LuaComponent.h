@@ -105,13 +105,12 @@ public:
     template <typename... Args>
     bool SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
         static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 6, "SafeCall passes one to six arguments");
-        lua_State* L = m_LuaState ? m_LuaState->L() : nullptr;
-        if (!L) return false;
-        int top = lua_gettop(L);
-        // Handler first, so that the call needs no stack shuffling.
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
-        table.Push(L);
-        return CallFieldOnTop(L, top, name, args...);
+        if (!m_LuaState) return false;
+        bool failed = false;
+        bool ran = luab::PCallMethodOr(
+            *m_LuaState, table, name, [&failed](const luab::CallResult& failure) { failed = true; ReportFailure(failure); },
+            args...);
+        return ran && !failed;
     }
 
     // SafeCall on the state the table belongs to, for the bridges whose steps may run when
@@ -121,8 +120,7 @@ public:
     static void SafeCallOn(const luab::LuaRef& table, std::string_view name, const Args&... args) {
         luab::LuaState* state = table.State();
         if (!state) return;
-        luab::CallResult r = luab::PCallMethod(*state, table, name, args...);
-        if (!r.ok) LogException(r.message, r.traceback);
+        luab::PCallMethodOr(*state, table, name, ReportFailure, args...);
     }
 
     // Protected runs of a chunk; a failure is logged like SafeCall's. The second form returns
@@ -184,31 +182,7 @@ private:
     void OnLoadAssetFailure(const std::string& assetName, fw::LoadResourceStatus status,
                             const std::string& errorMessage, const std::any& userData);
 
-    // Above `top` lie the traceback handler and the table: calls the table's field `name` as
-    // SafeCall does, restores the top and tells whether the function ran to its end.
-    template <typename... Args>
-    bool CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
-        int found = PushFunctionField(L, top + 2, name);
-        bool ran = false;
-        if (found != 0) {
-            (luab::Push(L, args), ...);
-            int nargs = static_cast<int>(sizeof...(Args)) + (found == 1 ? 0 : 2);
-            // The look-up-and-call function answers whether it found a function to call.
-            int nresults = found == 1 ? 0 : 1;
-            if (lua_pcall(L, nargs, nresults, top + 1) != 0)
-                ReportFailure(L);
-            else
-                ran = found == 1 || lua_toboolean(L, -1) != 0;
-        }
-        lua_settop(L, top);
-        return ran;
-    }
-    // With the table at `index` (the top), pushes its function field (1); or, when the lookup
-    // needs metamethods, puts a protected look-up-and-call function beneath the table and the
-    // name above it (2); else pushes nothing (0).
-    static int PushFunctionField(lua_State* L, int index, std::string_view name);
-    // Logs the error on top of the stack with the handler's traceback.
-    void ReportFailure(lua_State* L);
+    static void ReportFailure(const luab::CallResult& failure) { LogException(failure.message, failure.traceback); }
     void CallEntry(std::string_view name, std::optional<bool> flag);
 
     std::vector<std::string> m_EditorSearchPaths;

@@ -4,7 +4,7 @@
 
 namespace luab {
 
-LuaRef::Slot::Slot(std::shared_ptr<StateLife> l, int r) : life(std::move(l)), ref(r) { ++life->liveRefs; }
+LuaRef::Slot::Slot(std::shared_ptr<StateLife> l, int r, int t) : life(std::move(l)), ref(r), type(t) { ++life->liveRefs; }
 
 LuaRef::Slot::~Slot() {
     --life->liveRefs;
@@ -14,29 +14,12 @@ LuaRef::Slot::~Slot() {
 
 LuaRef LuaRef::FromStack(lua_State* L, int index) {
     LuaRef r;
-    if (lua_isnoneornil(L, index)) return r;
+    int type = lua_type(L, index);
+    if (type == LUA_TNIL || type == LUA_TNONE) return r;
     lua_pushvalue(L, index);
     int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    r.m_Slot = std::make_shared<Slot>(LuaState::From(L).Life(), ref);
+    r.m_Slot = std::make_shared<Slot>(LuaState::From(L).Life(), ref, type);
     return r;
-}
-
-bool LuaRef::IsValid() const { return m_Slot && m_Slot->life->L; }
-
-int LuaRef::Type() const {
-    if (!IsValid()) return LUA_TNIL;
-    lua_State* L = m_Slot->life->L;
-    Push(L);
-    int t = lua_type(L, -1);
-    lua_pop(L, 1);
-    return t;
-}
-
-void LuaRef::Push(lua_State* L) const {
-    if (IsValid())
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_Slot->ref);
-    else
-        lua_pushnil(L);
 }
 
 bool LuaRef::RawEquals(const LuaRef& other) const {

@@ -21,10 +21,15 @@ public:
     static LuaRef FromStack(lua_State* L, int index);
 
     // True while the value is held and its state is open.
-    bool IsValid() const;
+    bool IsValid() const { return m_Slot && m_Slot->life->L; }
     // The value's Lua type, LUA_TNIL for an empty or dead reference.
-    int Type() const;
-    void Push(lua_State* L) const;
+    int Type() const { return IsValid() ? m_Slot->type : LUA_TNIL; }
+    void Push(lua_State* L) const {
+        if (IsValid())
+            lua_rawgeti(L, LUA_REGISTRYINDEX, m_Slot->ref);
+        else
+            lua_pushnil(L);
+    }
     bool RawEquals(const LuaRef& other) const;
     void Reset() { m_Slot.reset(); }
     // The state this reference belongs to, or null when empty or dead.
@@ -49,7 +54,8 @@ private:
     struct Slot {
         std::shared_ptr<StateLife> life;
         int ref;
-        Slot(std::shared_ptr<StateLife> l, int r);
+        int type;  // the held value cannot change, nor can its type
+        Slot(std::shared_ptr<StateLife> l, int r, int t);
         ~Slot();
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;

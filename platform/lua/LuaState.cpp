@@ -1,8 +1,10 @@
 #include "platform/lua/LuaState.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <typeinfo>
 
@@ -389,30 +391,50 @@ bool LuaState::CallPath(std::string_view dottedPath) {
     return called;
 }
 
-int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& result) {
-    int t = lua_type(m_L, tableIndex);
-    if (t != LUA_TTABLE && t != LUA_TUSERDATA) return 0;
-    if (t == LUA_TTABLE) {
-        // Plain tables are looked up raw; only a miss with a metatable needs protection.
-        lua_pushlstring(m_L, name.data(), name.size());
-        lua_rawget(m_L, tableIndex);
-        if (lua_isfunction(m_L, -1)) return 1;
-        bool miss = lua_isnil(m_L, -1);
-        lua_pop(m_L, 1);
-        if (!miss || !lua_getmetatable(m_L, tableIndex)) return 0;
-        lua_pop(m_L, 1);
+int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view name) {
+    if (type == LUA_TTABLE) {
+        // Only a miss with a metatable needs more.
+        bool miss = lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!miss || !lua_getmetatable(L, index)) return 0;
+        lua_pop(L, 1);
+    } else if (type != LUA_TUSERDATA) {
+        return 0;
     }
-    lua_pushcfunction(m_L, GetFieldProtected);
-    lua_pushvalue(m_L, tableIndex);
-    lua_pushlstring(m_L, name.data(), name.size());
-    CallResult r = PCall(2, 1);
-    if (!r.ok) {
-        result = std::move(r);
-        return -1;
+    lua_pushcfunction(L, CallField);
+    lua_insert(L, index);
+    PushName(L, name);
+    return 2;
+}
+
+void LuaState::PushNewName(lua_State* L, std::string_view name) {
+    lua_pushlstring(L, name.data(), name.size());
+    CachedName& entry = m_Names[NameSlot(name)];
+    if (name.size() > entry.text.size()) return;
+    lua_pushvalue(L, -1);
+    if (entry.ref == LUA_NOREF)
+        entry.ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    else
+        lua_rawseti(L, LUA_REGISTRYINDEX, entry.ref);
+    entry.data = name.data();
+    entry.size = name.size();
+    std::memcpy(entry.text.data(), name.data(), name.size());
+}
+
+// Stack: table, name, arguments. Runs inside the caller's protected call, so the lookup may
+// run metamethods.
+int LuaState::CallField(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_gettable(L, 1);
+    if (!lua_isfunction(L, -1)) {
+        lua_pushboolean(L, 0);
+        return 1;
     }
-    if (lua_isfunction(m_L, -1)) return 1;
-    lua_pop(m_L, 1);
-    return 0;
+    lua_replace(L, 2);
+    lua_remove(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 0);
+    lua_pushboolean(L, 1);
+    return 1;
 }
 
 void LuaState::ProcessReleaseQueue() {
@@ -450,6 +472,7 @@ void LuaState::Close() {
     m_L = nullptr;
     lua_close(L);
     m_Classes.Clear();
+    m_Names = {};
 }
 
 std::string LuaState::TypeNameAt(lua_State* L, int index) {

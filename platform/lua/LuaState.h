@@ -2,6 +2,8 @@
 #include <lua.hpp>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,10 +147,30 @@ public:
     // `index` is not int64 cdata (a plain number is not).
     bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
     bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
-    // For PCallMethod. PushMethod pushes table[name] when it is a function: 1 found, 0
-    // nothing to call, -1 error (result filled); FailedCall fills `result` from the error on
-    // top of the stack.
-    int PushMethod(int tableIndex, std::string_view name, CallResult& result);
+    // For PCallMethod. With the table or userdata at `index`, the top, of Lua type `type`:
+    // pushes its field `name` when a raw lookup finds a function (1); when the lookup needs
+    // metamethods, puts a function that looks the field up and calls it beneath the value
+    // and the name above it (2), so that the one protected call also covers the lookup;
+    // else pushes nothing (0). The look-up-and-call function returns whether it called.
+    int PushMethod(lua_State* L, int index, int type, std::string_view name) {
+        if (type == LUA_TTABLE) {
+            PushName(L, name);
+            lua_rawget(L, index);
+            if (lua_type(L, -1) == LUA_TFUNCTION) return 1;  // the table stays beneath, out of the call
+        }
+        return PushLookupCall(L, index, type, name);
+    }
+    // Pushes the string `name`. A name pushed again from the same characters (a literal) comes
+    // from a small cache of registry slots instead of being hashed and interned anew.
+    void PushName(lua_State* L, std::string_view name) {
+        const CachedName& entry = m_Names[NameSlot(name)];
+        if (entry.ref != LUA_NOREF && entry.data == name.data() && entry.size == name.size() &&
+            SameChars(entry.text.data(), name.data(), name.size()))
+            lua_rawgeti(L, LUA_REGISTRYINDEX, entry.ref);
+        else
+            PushNewName(L, name);
+    }
+    // Fills `result` from the error on top of the stack.
     void FailedCall(lua_State* L, CallResult& result);
 
 private:
@@ -157,6 +179,27 @@ private:
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
     static int CallPathProtected(lua_State* L);
+    static int CallField(lua_State* L);
+    // PushMethod past a raw miss (its value on top) or for a userdata.
+    int PushLookupCall(lua_State* L, int index, int type, std::string_view name);
+    static size_t NameSlot(std::string_view name) { return (reinterpret_cast<uintptr_t>(name.data()) >> 3) % kCachedNames; }
+    // Equality of n <= 32 characters, in words.
+    static bool SameChars(const char* a, const char* b, size_t n) {
+        uint64_t x = 0, y = 0;
+        if (n < 8) {
+            std::memcpy(&x, a, n);
+            std::memcpy(&y, b, n);
+            return x == y;
+        }
+        for (size_t i = 0;; i += 8) {
+            size_t at = i + 8 <= n ? i : n - 8;  // the last word may overlap the one before
+            std::memcpy(&x, a + at, 8);
+            std::memcpy(&y, b + at, 8);
+            if (x != y) return false;
+            if (at + 8 >= n) return true;
+        }
+    }
+    void PushNewName(lua_State* L, std::string_view name);
     void RunPendingPreload(lua_State* L, std::type_index type);
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
@@ -188,6 +231,16 @@ private:
     std::array<int, static_cast<size_t>(ValueType::Count)> m_ValueMetatables{};
     std::vector<std::function<void()>> m_OnClose;
     ClassRegistry m_Classes;
+    // PushName's cache, direct-mapped by the characters' address; an entry also keeps a copy
+    // of them, so that other characters at a reused address never match.
+    static constexpr size_t kCachedNames = 64;
+    struct CachedName {
+        const char* data = nullptr;
+        size_t size = 0;
+        int ref = LUA_NOREF;
+        std::array<char, 32> text{};
+    };
+    std::array<CachedName, kCachedNames> m_Names{};
 };
 
 }  // namespace luab

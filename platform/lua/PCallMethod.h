@@ -10,25 +10,46 @@
 
 namespace luab {
 
-// Protected call of table[name](args...), results dropped. The lookup itself runs
-// protected, so metatables work. A value that is neither table nor userdata, or a field
-// that is not a function, gives ran = false and no error.
-template <typename... Args>
-CallResult PCallMethod(LuaState& state, const LuaRef& table, std::string_view name, const Args&... args) {
-    CallResult result;
+// Protected call of table[name](args...), results dropped; the one call by name behind
+// PCallMethod and the script host's SafeCall. The table is only where the function is looked
+// up: a method-style function gets it when it is among the arguments. The lookup runs
+// protected, so metatables work. A value that is neither table nor userdata, or a field that
+// is not a function, is nothing to call. A failure is handed to `failed` as a CallResult.
+// Returns whether a function ran; the stack is left as it was.
+template <typename Failed, typename... Args>
+bool PCallMethodOr(LuaState& state, const LuaRef& table, std::string_view name, Failed&& failed, const Args&... args) {
     lua_State* L = state.L();
-    if (!L) return result;
-    int top = lua_gettop(L);
+    const int type = table.Type();
+    if (!L || (type != LUA_TTABLE && type != LUA_TUSERDATA)) return false;
+    const int top = lua_gettop(L);
     // Handler first, so that the call needs no stack shuffling.
     lua_rawgeti(L, LUA_REGISTRYINDEX, state.TracebackRef());
     table.Push(L);
-    if (state.PushMethod(top + 2, name, result) == 1) {
-        lua_replace(L, top + 2);
+    const int found = state.PushMethod(L, top + 2, type, name);
+    bool ran = false;
+    if (found != 0) {
         (luab::Push(L, args), ...);
-        result.ran = true;
-        if (lua_pcall(L, static_cast<int>(sizeof...(Args)), 0, top + 1) != 0) state.FailedCall(L, result);
+        constexpr int kArgs = static_cast<int>(sizeof...(Args));
+        // Looked up inside the call (found == 2), the function reports whether it called.
+        if (lua_pcall(L, found == 1 ? kArgs : kArgs + 2, found == 1 ? 0 : 1, top + 1) != 0) {
+            CallResult result;
+            result.ran = true;
+            state.FailedCall(L, result);
+            lua_settop(L, top);
+            failed(result);
+            return true;
+        }
+        ran = found == 1 || lua_toboolean(L, -1) != 0;
     }
     lua_settop(L, top);
+    return ran;
+}
+
+// The same, the outcome returned.
+template <typename... Args>
+CallResult PCallMethod(LuaState& state, const LuaRef& table, std::string_view name, const Args&... args) {
+    CallResult result;
+    result.ran = PCallMethodOr(state, table, name, [&result](CallResult& failure) { result = std::move(failure); }, args...);
     return result;
 }
 
