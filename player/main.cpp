@@ -21,6 +21,7 @@
 #include "player/CommandParser.h"
 #include "player/CommandReader.h"
 #include "player/CommandRunner.h"
+#include "player/HandReporter.h"
 #include "scripting/bind/RegisterGameTypes.h"
 
 namespace {
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
 
     crash::CrashAgent::SetReportFolder(options->persistent);
     GameMain::Runtime::RegisterGameTypes();
+    HandReporter::RegisterType();  // the demo's game layer for the card hand
 
     eng::EngineConfig config;
     config.contentRoot = std::filesystem::absolute(options->content).string();

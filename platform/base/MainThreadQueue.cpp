@@ -20,11 +20,12 @@ size_t MainThreadQueue::Drain() {
 }
 
 size_t MainThreadQueue::Drain(const std::function<void(std::function<void()>&)>& run) {
+    std::unique_lock lock(m_Mutex);
+    // Even an empty deque allocates: an idle frame makes none.
+    if (m_Items.empty()) return 0;
     std::deque<std::function<void()>> items;
-    {
-        std::lock_guard lock(m_Mutex);
-        items.swap(m_Items);
-    }
+    items.swap(m_Items);
+    lock.unlock();
     for (auto& fn : items) run(fn);
     return items.size();
 }

@@ -16,6 +16,7 @@ namespace eng {
 
 namespace {
 Engine* g_Current = nullptr;
+uint64_t g_LastSerial = 0;
 
 // The engine's own class state (clocks, input, UI input, app records, quality, the GUI
 // recorder) lives as long as one engine: it is cleared when an engine starts and once it has
@@ -32,7 +33,7 @@ void ResetClassState() {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : m_Config(std::move(config)) {
+Engine::Engine(EngineConfig config) : m_Config(std::move(config)), m_Serial(++g_LastSerial) {
     if (g_Current) {
         EngineLog::Error("A second engine was created while one runs");
         std::abort();

@@ -25,6 +25,9 @@ public:
 
     static Engine* Current();
     const EngineConfig& Config() const { return m_Config; }
+    // Never the same for two engines of a process (addresses may be), so class-wide state
+    // can tell whether the engine it hooked is still the current one.
+    uint64_t Serial() const { return m_Serial; }
 
     // One frame; a negative or NaN dt counts as 0. Ignored (logged) when called from inside
     // a frame or after Quit has completed.
@@ -60,6 +63,7 @@ public:
 
 private:
     EngineConfig m_Config;
+    uint64_t m_Serial;
     std::unique_ptr<EngineState> m_State;
 };
 

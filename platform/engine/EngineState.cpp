@@ -148,15 +148,24 @@ void EngineState::UpdateActiveFlags(GameObject& go) {
 }
 
 void EngineState::RunHooks(GameObject& go) {
-    // Hooks may add, remove or move objects: work on copies and re-check as we go.
-    std::vector<ScriptComponent*> scripts;
+    // Hooks may add, remove or move objects: work on copies and re-check as we go. The copies
+    // sit on two scratch stacks that nested runs grow above ours and shrink back, so that
+    // activating and moving objects allocates nothing once the stacks have grown.
+    size_t firstScript = m_ScriptScratch.size();
     for (auto& c : go.m_Components)
-        if (auto* s = dynamic_cast<ScriptComponent*>(c.get())) scripts.push_back(s);
-    for (ScriptComponent* s : scripts)
+        if (auto* s = dynamic_cast<ScriptComponent*>(c.get())) m_ScriptScratch.push_back(s);
+    for (size_t i = firstScript, end = m_ScriptScratch.size(); i < end; ++i) {
+        ScriptComponent* s = m_ScriptScratch[i];
         if (s->IsAlive() && s->m_GameObject == &go) Sync(*s);
-    std::vector<Transform*> children = go.m_Transform->m_Children;
-    for (Transform* child : children)
+    }
+    m_ScriptScratch.resize(firstScript);
+    size_t firstChild = m_ChildScratch.size();
+    m_ChildScratch.insert(m_ChildScratch.end(), go.m_Transform->m_Children.begin(), go.m_Transform->m_Children.end());
+    for (size_t i = firstChild, end = m_ChildScratch.size(); i < end; ++i) {
+        Transform* child = m_ChildScratch[i];
         if (child->IsAlive() && child->m_Parent == go.m_Transform) RunHooks(*child->m_GameObject);
+    }
+    m_ChildScratch.resize(firstChild);
 }
 
 void EngineState::Sync(ScriptComponent& c) {
@@ -416,13 +425,16 @@ void EngineState::FixedPasses() {
 }
 
 void EngineState::RunStageHooks(Stage stage, bool before) {
-    std::vector<std::shared_ptr<Hook>> hooks;
+    // Hooks may add and remove hooks: run a copy, kept in a buffer that outlives the frame.
+    // Stages never nest, so one buffer serves them all.
+    m_HookRun.clear();
     for (auto& h : m_Hooks)
-        if (h->stage == stage && (h->order < 0) == before) hooks.push_back(h);
-    for (auto& h : hooks) {
+        if (h->stage == stage && (h->order < 0) == before) m_HookRun.push_back(h);
+    for (auto& h : m_HookRun) {
         if (!h->fn) continue;  // removed meanwhile
         Dispatch(DispatchContext(nullptr, h->name.empty() ? "stage hook" : h->name.c_str()), h->fn);
     }
+    m_HookRun.clear();
 }
 
 int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::string name) {

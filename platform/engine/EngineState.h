@@ -130,6 +130,9 @@ private:
     int m_HookSuspend = 0;
 
     std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
+    std::vector<std::shared_ptr<Hook>> m_HookRun;  // the hooks of the stage being run
+    std::vector<ScriptComponent*> m_ScriptScratch;  // RunHooks' copies, nested runs above
+    std::vector<Transform*> m_ChildScratch;
     int m_NextHook = 0;
     Stage m_Stage = Stage::None;
     int64_t m_FixedAccum = 0;

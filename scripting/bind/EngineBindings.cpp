@@ -1,5 +1,6 @@
 #include "scripting/bind/EngineBindings.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -32,8 +34,11 @@
 #include "platform/engine/ui/events/ControlEventBase.h"
 #include "platform/engine/ui/events/PointerEventData.h"
 #include "platform/engine/world/Camera.h"
+#include "platform/engine/world/Renderer.h"
+#include "platform/engine/world/SpriteRenderer.h"
 #include "platform/lua/ClassToken.h"
 #include "platform/lua/Registrar.h"
+#include "platform/lua/Shared.h"
 
 namespace GameMain::Runtime {
 
@@ -125,7 +130,19 @@ void BindEngineObjects(Registrar& r) {
         .EndClass();
 }
 
-void BindEngineCamera(Registrar& r) {
+// Scene objects that would draw: scripts swap sprites and sorting orders of map tiles.
+void BindEngineWorld(Registrar& r) {
+    r.BeginClass<eng::Sprite>("Sprite")
+        .Property("name", [](eng::Sprite& s) { return s.Name(); })
+        .EndClass();
+    r.BeginClass<eng::Renderer, eng::ScriptComponent>("Renderer")
+        .Property("sortingOrder", &eng::Renderer::SortingOrder, &eng::Renderer::SetSortingOrder)
+        .EndClass();
+    r.BeginClass<eng::SpriteRenderer, eng::Renderer>("SpriteRenderer")
+        .Property(
+            "sprite", [](eng::SpriteRenderer& sr) { return luab::Shared<eng::Sprite>{sr.GetSprite()}; },
+            [](eng::SpriteRenderer& sr, std::shared_ptr<eng::Sprite> sprite) { sr.SetSprite(std::move(sprite)); })
+        .EndClass();
     r.BeginClass<eng::Camera, eng::ScriptComponent>("Camera")
         .StaticProperty("main", &eng::Camera::Main)
         .Method("WorldToScreenPoint", &eng::Camera::WorldToScreenPoint)

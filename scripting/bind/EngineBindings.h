@@ -8,8 +8,8 @@ namespace GameMain::Runtime {
 
 // Module "Engine": objects, transforms and script components.
 void BindEngineObjects(luab::Registrar& r);
-// Module "Engine": the camera, for placing screen things over scene objects.
-void BindEngineCamera(luab::Registrar& r);
+// Module "Engine": sprites, renderers and the camera.
+void BindEngineWorld(luab::Registrar& r);
 // Module "Engine.UI": the UI state scripts read and write.
 void BindEngineUi(luab::Registrar& r);
 // Module "Engine.Events": the event records, the controls' events and the event trigger.

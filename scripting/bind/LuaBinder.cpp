@@ -6,6 +6,7 @@
 #include "platform/base/LogChannel.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/Registrar.h"
+#include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
 #include "scripting/bind/MapBindings.h"
@@ -23,7 +24,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
 
         r.BeginModule("Engine");
         BindEngineObjects(r);
-        BindEngineCamera(r);
+        BindEngineWorld(r);
         r.BeginModule("UI");
         BindEngineUi(r);
         r.EndModule();
@@ -31,6 +32,9 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindEngineEvents(r);
         r.EndModule();
         r.EndModule();
+
+        // The card hand's curve component, in the global module.
+        BindBezierExt(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
         BindGameEntry(r);

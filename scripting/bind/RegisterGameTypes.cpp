@@ -1,5 +1,6 @@
 #include "scripting/bind/RegisterGameTypes.h"
 
+#include "cards/CardsComponentTypes.h"
 #include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
@@ -12,6 +13,8 @@ void RegisterGameTypes() {
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
+    // The card hand.
+    CardsComponentTypes::Register();
 }
 
 }  // namespace GameMain::Runtime

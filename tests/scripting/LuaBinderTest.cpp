@@ -27,6 +27,8 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    // The card hand.
+    {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},

@@ -58,6 +58,21 @@ void EngineHarness::Tap(base::Vector2 screenPoint, int fingerId) {
     Step(2);
 }
 
+void EngineHarness::TouchDown(base::Vector2 screenPoint, int fingerId, double dt) {
+    eng::InputInjector::TouchDown(fingerId, screenPoint);
+    Step(1, dt);
+}
+
+void EngineHarness::TouchMove(base::Vector2 screenPoint, int fingerId, double dt) {
+    eng::InputInjector::TouchMove(fingerId, screenPoint);
+    Step(1, dt);
+}
+
+void EngineHarness::TouchUp(base::Vector2 screenPoint, int fingerId, double dt) {
+    eng::InputInjector::TouchUp(fingerId, screenPoint);
+    Step(1, dt);
+}
+
 base::Vector2 EngineHarness::ScreenCenter(const eng::GameObject& object) {
     auto* rect = dynamic_cast<const eng::RectTransform*>(object.GetTransform());
     if (!rect) return {};

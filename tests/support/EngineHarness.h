@@ -38,6 +38,11 @@ public:
     // A tap through the real UI pass: the finger goes down in one frame and up in the next
     // (both frames are stepped).
     void Tap(base::Vector2 screenPoint, int fingerId = 0);
+    // One touch step through the real input, then one frame stepped: the finger goes down,
+    // moves, or is lifted at the screen point.
+    void TouchDown(base::Vector2 screenPoint, int fingerId = 0, double dt = 1.0 / 60.0);
+    void TouchMove(base::Vector2 screenPoint, int fingerId = 0, double dt = 1.0 / 60.0);
+    void TouchUp(base::Vector2 screenPoint, int fingerId = 0, double dt = 1.0 / 60.0);
     // Taps the centre of the object's rectangle (root canvases: world units are pixels).
     // False (and a test failure) when the object has no RectTransform.
     bool TapObject(const eng::GameObject& object, int fingerId = 0);

@@ -31,4 +31,11 @@ std::string TempContent::AddText(const std::string& path, const std::string& tex
     return full.string();
 }
 
+std::string TempContent::PngBytes(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+    return bytes + std::string("\x08\x06\0\0\0crc!", 9);
+}
+
 }  // namespace testsupport

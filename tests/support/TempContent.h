@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace testsupport {
@@ -18,6 +19,11 @@ public:
     // Writes text to <content>/<path> (e.g. "Assets/Boot.scene"), making folders; returns
     // the full path.
     std::string AddText(const std::string& path, const std::string& text) const;
+    // A PNG file of that size (header only: the engine reads nothing else).
+    std::string AddPng(const std::string& path, uint32_t width, uint32_t height) const {
+        return AddText(path, PngBytes(width, height));
+    }
+    static std::string PngBytes(uint32_t width, uint32_t height);
 
 private:
     std::string m_Root;

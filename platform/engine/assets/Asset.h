@@ -46,21 +46,30 @@ private:
     uint64_t m_Serial;
 };
 
+// For asset fields of templates: true, with out set, for null (none) and for {"live": serial}
+// naming a live asset of class A (a clone shares the assets of its original).
+template <typename A>
+bool ReadNullOrLiveAsset(const FieldContext::Json& j, std::shared_ptr<A>& out) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!j.is_object()) return false;
+    auto live = j.find("live");
+    if (live == j.end() || !live->is_number_unsigned()) return false;
+    auto found = std::dynamic_pointer_cast<A>(Asset::FindLive(live->get<uint64_t>()));
+    if (!found) return false;
+    out = std::move(found);
+    return true;
+}
+
 // Asset fields of templates: {"asset": path} loads the asset (A::Load); a captured live
 // asset is written with its serial as well, so that a clone shares it.
 template <typename A>
 struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static bool Read(const FieldContext::Json& j, std::shared_ptr<A>& out, const FieldContext& ctx) {
-        if (j.is_null()) {
-            out.reset();
-            return true;
-        }
+        if (ReadNullOrLiveAsset(j, out)) return true;
         if (!j.is_object()) return false;
-        if (auto live = j.find("live"); live != j.end() && live->is_number_unsigned())
-            if (auto found = std::dynamic_pointer_cast<A>(Asset::FindLive(live->get<uint64_t>()))) {
-                out = std::move(found);
-                return true;
-            }
         auto path = j.find("asset");
         if (path == j.end() || !path->is_string()) return false;
         out = A::Load(path->get<std::string>());

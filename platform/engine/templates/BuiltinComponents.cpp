@@ -1,6 +1,7 @@
 #include "platform/engine/templates/BuiltinComponents.h"
 
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiRaycaster.h"
 #include "platform/engine/world/Camera.h"
+#include "platform/engine/world/MeshRenderer.h"
+#include "platform/engine/world/SpriteRenderer.h"
 
 namespace eng {
 
@@ -53,6 +56,9 @@ void BuiltinComponents::Register() {
     Camera::RegisterType();
     EventTrigger::RegisterType();
     ScrollView::RegisterType();
+    SpriteRenderer::RegisterType();
+    MeshRenderer::RegisterType();
+    LegacyAnimation::RegisterType();
 }
 
 }  // namespace eng

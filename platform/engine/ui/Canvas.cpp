@@ -8,9 +8,12 @@
 namespace eng {
 
 Canvas* Canvas::ParentCanvas() const {
-    for (Transform* t = GetTransform()->Parent(); t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject()->GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled()) return c;
+    // Through the components in place rather than a list of them: this runs on every enable.
+    for (Transform* t = GetTransform()->Parent(); t; t = t->Parent()) {
+        GameObject* go = t->GetGameObject();
+        for (size_t i = 0; i < go->ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<Canvas*>(go->ComponentAt(i)); c && c->IsActiveAndEnabled()) return c;
+    }
     return nullptr;
 }
 

@@ -26,12 +26,7 @@ namespace {
 
 using eng::GameObject;
 
-std::string Png(uint32_t width, uint32_t height) {
-    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
-    return bytes + std::string("\x08\x06\0\0\0crc!", 9);
-}
+using testsupport::TempContent;
 
 class Loads : public ::testing::Test {
 protected:
@@ -167,7 +162,7 @@ TEST_F(Loads, HttpWebReadGoesOverTheNetwork) {
 }
 
 TEST_F(Loads, TexturesTakeTheirSizeFromThePngHeader) {
-    h.Content().AddText("Assets/UI/bg.png", Png(37, 1021));
+    h.Content().AddPng("Assets/UI/bg.png", 37, 1021);
     h.Content().AddText("Assets/UI/bad.png", "GIF89a not a png at all");
     auto texture = eng::Texture::Load("Assets/UI/bg.png");
     ASSERT_NE(texture, nullptr);
@@ -177,8 +172,8 @@ TEST_F(Loads, TexturesTakeTheirSizeFromThePngHeader) {
     EXPECT_EQ(eng::Texture::Load("Assets/UI/bad.png"), nullptr);
     EXPECT_EQ(eng::Texture::Load("Assets/UI/none.png"), nullptr);
     EXPECT_EQ(eng::Texture::Load("/etc/passwd"), nullptr);
-    EXPECT_EQ(eng::Texture::FromPng(Png(0, 5), "zero"), nullptr);
-    EXPECT_EQ(eng::Texture::FromPng(Png(4, 5), "dl")->Height(), 5);
+    EXPECT_EQ(eng::Texture::FromPng(TempContent::PngBytes(0, 5), "zero"), nullptr);
+    EXPECT_EQ(eng::Texture::FromPng(TempContent::PngBytes(4, 5), "dl")->Height(), 5);
 
     auto sprite = eng::Sprite::Create(texture, {0, 0, 37, 500}, {0, 0});
     ASSERT_NE(sprite, nullptr);
@@ -205,7 +200,7 @@ TEST_F(Loads, OtherAssetsComeFromTheContentFolder) {
 }
 
 TEST_F(Loads, TemplatesLoadAssetFieldsAndClonesShareThem) {
-    h.Content().AddText("Assets/UI/icon.png", Png(64, 32));
+    h.Content().AddPng("Assets/UI/icon.png", 64, 32);
     GameObject* go = eng::Templates::Instantiate(nlohmann::ordered_json::parse(
         R"({"name": "Icon", "components": [{"type": "Image", "fields": {"sprite": {"asset": "Assets/UI/icon.png"}}}]})"),
         nullptr);

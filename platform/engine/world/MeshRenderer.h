@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/engine/world/Renderer.h"
+
+namespace eng {
+
+// A renderer of a mesh (quads of scenery, skeletons); it has no state beyond the renderer's.
+class MeshRenderer final : public Renderer {
+public:
+    static void RegisterType();
+};
+
+}  // namespace eng
