@@ -15,6 +15,12 @@ if ! PB_FUZZ_OUT="$build/fuzz-pb" bash fuzz/pb/run.sh >"$build/fuzz-pb.log" 2>&1
   exit 1
 fi
 grep -E '^== |^Done ' "$build/fuzz-pb.log"
+if ! INPUT_FUZZ_OUT="$build/fuzz-inputs" bash fuzz/inputs/run.sh >"$build/fuzz-inputs.log" 2>&1; then
+  tail -n 60 "$build/fuzz-inputs.log"
+  echo "input fuzzing found a crash; see $build/fuzz-inputs.log" >&2
+  exit 1
+fi
+grep -E '^== |^Done ' "$build/fuzz-inputs.log"
 # The closing count, after the fuzz output.
 summary=$(grep -E '^[0-9]+% tests passed' "$build/ctest.log" | tail -n 1)
 total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
