@@ -30,14 +30,14 @@ run_ctest() {  # dir ctest-args...
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 "$@" | tee "$dir/ctest.log"
 }
 
-fuzz_pb() {
-  # Their output is long; kept in a file.
-  if ! PB_FUZZ_OUT="$build/fuzz-pb" bash fuzz/pb/run.sh >"$build/fuzz-pb.log" 2>&1; then
-    tail -n 40 "$build/fuzz-pb.log"
-    echo "pb fuzzing found a crash; see $build/fuzz-pb.log" >&2
+fuzz() {  # name: short runs of the decoders of outside input in fuzz/<name>, output kept in a file
+  local log=$build/fuzz-$1.log
+  if ! PB_FUZZ_OUT="$build/fuzz-pb" INPUT_FUZZ_OUT="$build/fuzz-inputs" bash "fuzz/$1/run.sh" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "$1 fuzzing found a crash; see $log" >&2
     return 1
   fi
-  grep -E '^== |^Done ' "$build/fuzz-pb.log"
+  grep -E '^== |^Done ' "$log"
 }
 
 # The suite under the sanitizers: any report fails the test that made it.
@@ -53,7 +53,8 @@ tsan_labels="^($(IFS='|'; echo "${tsan_programs[*]#test_}"))\$"
 stage setup bash tools/setup.sh
 stage build configure_and_build "$build"
 stage tests run_ctest "$build"
-stage fuzz fuzz_pb
+stage "fuzz pb" fuzz pb
+stage "fuzz inputs" fuzz inputs
 stage "asan+ubsan build" configure_and_build "$asan" -DGM_SANITIZE=address -DGM_BUILD_BENCH=OFF
 stage "asan+ubsan tests" run_ctest "$asan"
 stage "tsan build" configure_and_build "$tsan" -DGM_SANITIZE=thread -DGM_BUILD_BENCH=OFF -- "${tsan_programs[@]}"

@@ -43,6 +43,7 @@ void DownloadModule::Awake() {
         Log::Warning("Download idle time-out {0} is not positive; 30 s is used.", m_IdleTimeout);
         m_IdleTimeout = 30.0;
     }
+    m_Pool = std::make_shared<pnet::HttpClient::Pool>(m_DownloadAgentCount, static_cast<size_t>(m_DownloadAgentCount));
     AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
@@ -50,6 +51,7 @@ void DownloadModule::OnDestroy() {
     // Dropping the clients aborts them; their temporary files are left for the next run.
     m_Working.clear();
     m_Waiting.clear();
+    m_Pool.reset();
     ModuleComponent::OnDestroy();
 }
 
@@ -93,6 +95,8 @@ void DownloadModule::Start(Task task) {
     options.timeout = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(m_Timeout * 1000.0)));
     options.idleTimeout = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(m_IdleTimeout * 1000.0)));
     options.maxResponseBytes = task.check.length >= 0 ? static_cast<uint64_t>(task.check.length) : (1ull << 40);
+    options.pool = m_Pool;
+    options.md5 = !task.check.md5.empty();
     task.http = pnet::HttpClient::Get(*url, options);
     if (!task.http) {
         FireFailure(task, base::Format("Download address '{0}' is invalid.", task.uri));
@@ -102,7 +106,7 @@ void DownloadModule::Start(Task task) {
     std::shared_ptr<pnet::HttpClient> http = task.http;
     m_Working.emplace(serialId, std::move(task));
     eng::Ref<DownloadModule> self(this);
-    http->SendToFile(
+    const bool sent = http->SendToFile(
         temp,
         [self, serialId](uint64_t received, int64_t) {
             DownloadModule* module = self.Get();
@@ -112,17 +116,18 @@ void DownloadModule::Start(Task task) {
             it->second.currentLength = static_cast<int64_t>(received);
             it->second.progressDue = true;
         },
-        [self, serialId](const pnet::HttpClient::Result& result) {
+        [self, serialId, client = http.get()](const pnet::HttpClient::Result& result) {
             DownloadModule* module = self.Get();
             if (!module) return;
             bool ok = result.state == pnet::HttpClient::State::Finished && result.status >= 200 && result.status < 300;
             std::string error = result.error;
             if (!ok && error.empty()) error = base::Format("HTTP status {0}.", result.status);
-            module->Finish(serialId, ok, std::move(error));
+            module->Finish(serialId, ok, std::move(error), client->BodyMd5());
         });
+    if (!sent) Finish(serialId, false, base::Format("Download '{0}' could not be started.", m_Working.at(serialId).uri), {});
 }
 
-std::string DownloadModule::Verify(const Task& task) {
+std::string DownloadModule::Verify(const Task& task, const std::string& streamedMd5) {
     const std::string temp = TempPath(task.path);
     std::error_code ec;
     const auto size = std::filesystem::file_size(temp, ec);
@@ -130,20 +135,20 @@ std::string DownloadModule::Verify(const Task& task) {
     if (task.check.length >= 0 && static_cast<int64_t>(size) != task.check.length)
         return base::Format("Downloaded length {0} is not the expected {1}.", size, task.check.length);
     if (!task.check.md5.empty()) {
-        std::string md5 = base::Md5FileHex(temp);
+        std::string md5 = streamedMd5.empty() ? base::Md5FileHex(temp) : streamedMd5;
         if (md5 != task.check.md5)
             return base::Format("Downloaded MD5 '{0}' is not the expected '{1}'.", md5, task.check.md5);
     }
     return {};
 }
 
-void DownloadModule::Finish(int serialId, bool ok, std::string error) {
+void DownloadModule::Finish(int serialId, bool ok, std::string error, const std::string& md5) {
     auto it = m_Working.find(serialId);
     if (it == m_Working.end()) return;
     Task task = std::move(it->second);
     m_Working.erase(it);
     const std::string temp = TempPath(task.path);
-    if (ok) error = Verify(task);
+    if (ok) error = Verify(task, md5);
     if (ok && error.empty()) {
         std::error_code ec;
         std::filesystem::rename(temp, task.path, ec);

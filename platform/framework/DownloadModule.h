@@ -8,16 +8,14 @@
 #include <string>
 
 #include "platform/framework/ModuleComponent.h"
-
-namespace pnet {
-class HttpClient;
-}
+#include "platform/net/HttpClient.h"
 
 namespace fw {
 
-// HTTP(S) downloads into files, a few at a time. A download streams into "<path>.download"
-// and is renamed to its path only when it is complete and passes its checks, so the path
-// never holds a partial or wrong file. Each answers on the event bus with
+// HTTP(S) downloads into files, a few at a time, over as many connections (kept open between
+// files to the same server). A download streams into "<path>.download", hashed as it is
+// written, and is renamed to its path only when it is complete and passes its checks, so the
+// path never holds a partial or wrong file. Each answers on the event bus with
 // DownloadUpdateEventArgs (merged, at most one per download and frame, and one at the full
 // length before a success), then DownloadSuccessEventArgs or DownloadFailureEventArgs.
 class DownloadModule final : public ModuleComponent {
@@ -68,9 +66,10 @@ private:
 
     void Tick();
     void Start(Task task);
-    void Finish(int serialId, bool ok, std::string error);
-    // The finished temporary file against the task's checks; "" when it passes.
-    static std::string Verify(const Task& task);
+    void Finish(int serialId, bool ok, std::string error, const std::string& md5);
+    // The finished temporary file (whose MD5 the download computed) against the task's
+    // checks; "" when it passes.
+    static std::string Verify(const Task& task, const std::string& md5);
     void FireUpdate(Task& task, int64_t length);
     void FireFailure(const Task& task, std::string error);
 
@@ -82,6 +81,8 @@ private:
     int m_Serial = 0;
     std::deque<Task> m_Waiting;
     std::map<int, Task> m_Working;
+    // One connection per agent; made in Awake.
+    std::shared_ptr<pnet::HttpClient::Pool> m_Pool;
 };
 
 }  // namespace fw

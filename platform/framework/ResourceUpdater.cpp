@@ -105,8 +105,12 @@ void ResourceUpdater::Tick() {
     m_Due.clear();
     for (auto& fn : due) fn();
     // Files that arrived since the last write are adopted by the next check if the process
-    // dies first, so the list need not be rewritten for every one of thousands of files.
-    if (m_LocalDirty && eng::Time::RealTime() - m_LocalWrittenAt >= kLocalListInterval) WriteLocalList();
+    // dies first, so the list need not be rewritten for every one of thousands of files: it
+    // is rewritten once a quarter as many as it lists have arrived since, so that the writes
+    // of a long update add up to a few times the list's final size rather than its square.
+    if (m_LocalDirty && eng::Time::RealTime() - m_LocalWrittenAt >= kLocalListInterval &&
+        m_ArrivedSinceWrite * 4 >= m_Local.size())
+        WriteLocalList();
 }
 
 void ResourceUpdater::UseVersionList(VersionList list) {
@@ -316,6 +320,7 @@ void ResourceUpdater::OnDownloadSuccess(const void*, const GameEventArgs& e) {
     m_Pending.erase(it);
     m_Local[r.name] = r;
     m_LocalDirty = true;
+    ++m_ArrivedSinceWrite;
     auto* done = RecordPool::Acquire<ResourceUpdateSuccessEventArgs>();
     done->name = r.name;
     done->downloadUri = success.downloadUri;
@@ -402,6 +407,7 @@ bool ResourceUpdater::WriteLocalList() {
     for (const auto& [name, r] : m_Local) list.resources.push_back(r);
     bool ok = AtomicFile::Write(ReadWrite(LocalListFileName), list.Pack(Z_BEST_SPEED).zip);
     m_LocalWrittenAt = eng::Time::RealTime();
+    if (ok) m_ArrivedSinceWrite = 0;
     // A failed write is tried again next frame; the files it would list are adopted by the
     // next check in any case.
     m_LocalDirty = !ok;

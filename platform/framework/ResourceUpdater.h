@@ -68,7 +68,7 @@ public:
     int UpdateRetryCount() const { return RetryCount; }
 
     // Once per frame: runs due completions and, at most every 0.25 s of real time, writes the
-    // local list when it changed.
+    // local list when it changed by enough.
     void Tick();
 
 private:
@@ -108,6 +108,7 @@ private:
     std::map<std::string, VersionList::Resource> m_Local;
     bool m_LocalDirty = false;
     int64_t m_LocalWrittenAt = 0;
+    size_t m_ArrivedSinceWrite = 0;
     std::map<std::string, Pending> m_Pending;
     UpdateResourcesCallback m_UpdateCallback;
     bool m_UpdateFailed = false;

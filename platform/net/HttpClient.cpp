@@ -17,8 +17,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "platform/base/MainThreadQueue.h"
+#include "platform/base/Md5.h"
 #include "platform/net/ContentDecoder.h"
 #include "platform/net/ILogger.h"
 #include "platform/net/TlsSetup.h"
@@ -39,7 +43,7 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr const char* kDivision = "HttpClient";
-constexpr size_t kChunkBytes = 64 * 1024;
+constexpr size_t kChunkBytes = 256 * 1024;
 
 auto Await(beast::error_code& ec) { return asio::redirect_error(asio::use_awaitable, ec); }
 
@@ -51,14 +55,106 @@ bool IsRedirect(int status) {
 // host, then plain http elsewhere. A redirect may not go down this order.
 int Trust(const Url& u) { return u.Secure() ? 2 : u.IsLoopback() ? 1 : 0; }
 
+// One connection: a plain socket, or a TLS stream with the context it was verified under.
+// `origin` names what it may serve: scheme, host, port and the trust settings.
+struct Link {
+    std::string origin;
+    std::shared_ptr<asio::ssl::context> ssl;
+    std::optional<asio::ssl::stream<tcp::socket>> tls;
+    std::optional<tcp::socket> plain;
+
+    tcp::socket& Socket() { return tls ? tls->next_layer() : *plain; }
+    bool Open() { return (tls || plain) && Socket().is_open(); }
+    void Close() {
+        if (!tls && !plain) return;
+        beast::error_code ignored;
+        Socket().close(ignored);
+    }
+};
+
+// Body bytes in one piece: room that a socket read fills, handed on whole.
+struct Piece {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// MD5 on a thread of its own, so that a large body is hashed while its next bytes arrive:
+// pieces queue (a few at most; Add waits for room) and come back empty for reuse.
+class BackgroundMd5 {
+public:
+    BackgroundMd5() : m_Thread([this] { Run(); }) {}
+    ~BackgroundMd5() { Hex(); }
+
+    // Hashes the piece's first `size` bytes; returns an empty piece of `capacity` bytes.
+    Piece Add(Piece piece, size_t capacity) {
+        std::unique_lock lock(m_Mutex);
+        m_Room.wait(lock, [&] { return m_Queue.size() < kDepth; });
+        m_Queue.push_back(std::move(piece));
+        m_Ready.notify_one();
+        if (m_Spare.empty()) return Piece{std::unique_ptr<char[]>(new char[capacity]), capacity};
+        Piece spare = std::move(m_Spare.back());
+        m_Spare.pop_back();
+        return spare;
+    }
+    // Waits for the queued pieces; "" when the digest failed.
+    std::string Hex() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Closed = true;
+        }
+        m_Ready.notify_one();
+        if (m_Thread.joinable()) m_Thread.join();
+        return m_Hex;
+    }
+
+private:
+    static constexpr size_t kDepth = 4;
+
+    void Run() {
+        base::Md5 md5;
+        for (;;) {
+            Piece piece;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Ready.wait(lock, [&] { return !m_Queue.empty() || m_Closed; });
+                if (m_Queue.empty()) break;
+                piece = std::move(m_Queue.front());
+                m_Queue.pop_front();
+            }
+            md5.Update(std::string_view(piece.data.get(), piece.size));
+            std::lock_guard lock(m_Mutex);
+            m_Spare.push_back(std::move(piece));
+            m_Room.notify_one();
+        }
+        m_Hex = md5.Hex();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Ready;
+    std::condition_variable m_Room;
+    std::deque<Piece> m_Queue;
+    std::vector<Piece> m_Spare;
+    bool m_Closed = false;
+    std::string m_Hex;
+    std::thread m_Thread;
+};
+
+// Bodies at least this long are hashed on a thread of their own.
+constexpr int64_t kBackgroundHashBytes = 8 << 20;
+
+std::string OriginOf(const Url& u, const TlsConfig& tls) {
+    return u.scheme + "://" + u.host + ":" + std::to_string(u.port) + "\n" + tls.extraCaFile;
+}
+
 }  // namespace
 
 struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     Impl(Url u, Options o) : url(std::move(u)), options(std::move(o)) {}
 
-    // Fixed before the thread starts.
+    // Fixed before the request is handed to its thread or connection.
     Url url;
     Options options;
+    std::shared_ptr<Pool::State> pool;
     bool toFile = false;
     std::string path;
     std::atomic<bool> aborted{false};
@@ -67,6 +163,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     bool started = false;
     DoneFn onDone;
     ProgressFn onProgress;
+    std::unique_ptr<asio::io_context> ownContext;  // a request on its own thread
 
     // Progress waiting for the main thread, merged.
     std::mutex progressMutex;
@@ -74,57 +171,71 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     int64_t progressTotal = -1;
     bool progressPosted = false;
 
-    // Network thread only.
-    asio::io_context ioc;
-    asio::ssl::context ssl{asio::ssl::context::tls_client};
-    bool sslReady = false;
-    tcp::resolver resolver{ioc};
-    asio::steady_timer watchdog{ioc};
-    asio::steady_timer idle{ioc};
+    // A pooled request's place, under the pool's lock.
+    enum class Phase { Idle, Queued, Running, Done } phase = Phase::Idle;
+    asio::io_context* runningOn = nullptr;
+
+    // The thread that runs the request only; bound to its io_context while it runs.
+    std::optional<tcp::resolver> resolver;
+    std::optional<asio::steady_timer> watchdog;
+    std::optional<asio::steady_timer> idle;
     bool idleTimedOut = false;
-    std::optional<asio::ssl::stream<tcp::socket>> stream;
+    std::unique_ptr<Link> link;
     bool cancelled = false;
     bool timedOut = false;
     std::ofstream file;
+    // Written before the result is posted, read on the main thread after it arrived.
+    std::string bodyMd5;
 
     struct Hop {
         Result result;
         std::optional<std::string> location;
+        bool reusable = false;  // the connection may serve another request
     };
 
     std::string TempPath() const { return path + ".part"; }
     bool Stopped() const { return cancelled || aborted; }
 
-    void Run() {
-        asio::co_spawn(ioc, Main(), [](std::exception_ptr) {});
-        ioc.run();
+    // Runs the request to its end on `context`. `kept` is the connection a pool keeps between
+    // requests: taken when it fits, and given the connection back when the server left it open.
+    void RunOn(asio::io_context& context, std::unique_ptr<Link>* kept) {
+        if (kept) link = std::move(*kept);
+        resolver.emplace(context);
+        watchdog.emplace(context);
+        idle.emplace(context);
+        asio::co_spawn(context, Main(kept != nullptr), [](std::exception_ptr) {});
+        context.run();
+        context.restart();
+        // Nothing bound to the context may outlive this run: another request uses it next.
+        resolver.reset();
+        watchdog.reset();
+        idle.reset();
+        if (kept && link && link->Open() && !Stopped()) *kept = std::move(link);
+        link.reset();
     }
 
     void CancelAll() {
         cancelled = true;
-        resolver.cancel();
-        watchdog.cancel();
-        idle.cancel();
-        if (stream) {
-            beast::error_code ignored;
-            stream->next_layer().close(ignored);
-        }
+        if (resolver) resolver->cancel();
+        if (watchdog) watchdog->cancel();
+        if (idle) idle->cancel();
+        if (link) link->Close();
     }
 
     // (Re)starts the wait for the next byte.
     void StillReceiving() {
         if (options.idleTimeout.count() <= 0 || cancelled) return;
-        idle.expires_after(options.idleTimeout);
-        idle.async_wait([this](const beast::error_code& ec) {
+        idle->expires_after(options.idleTimeout);
+        idle->async_wait([this](const beast::error_code& ec) {
             if (ec) return;
             idleTimedOut = true;
             CancelAll();
         });
     }
 
-    asio::awaitable<void> Main() {
-        watchdog.expires_after(options.timeout);
-        watchdog.async_wait([this](const beast::error_code& ec) {
+    asio::awaitable<void> Main(bool keepAlive) {
+        watchdog->expires_after(options.timeout);
+        watchdog->async_wait([this](const beast::error_code& ec) {
             if (ec) return;
             timedOut = true;
             CancelAll();
@@ -132,12 +243,12 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         StillReceiving();
         Result result;
         try {
-            result = co_await Fetch();
+            result = co_await Fetch(keepAlive);
         } catch (const std::exception& e) {
             result = Result{State::Error, 0, {}, e.what()};
         }
-        watchdog.cancel();
-        idle.cancel();
+        watchdog->cancel();
+        idle->cancel();
         if (timedOut) {
             result = Result{State::TimedOut, result.status, {},
                             "timed out after " + std::to_string(options.timeout.count()) + " ms"};
@@ -147,7 +258,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         }
         if (toFile) Finish(result);
         // A failed request reports no part of a body.
-        if (result.state != State::Finished) result.body.clear();
+        if (result.state != State::Finished) {
+            result.body.clear();
+            bodyMd5.clear();
+        }
         if (result.state != State::Finished && !aborted) {
             LogWarning(kDivision, "GET " + url.ToLogString() + " failed: " + result.error);
         }
@@ -169,11 +283,15 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         if (result.state != State::Finished) std::filesystem::remove(TempPath(), ec);
     }
 
-    asio::awaitable<Result> Fetch() {
+    asio::awaitable<Result> Fetch(bool keepAlive) {
         Url current = url;
         for (int redirects = 0;; ++redirects) {
             Hop hop;
-            co_await FetchOnce(current, hop);
+            co_await FetchOnce(current, hop, keepAlive);
+            if (!hop.reusable && link) {
+                link->Close();
+                link.reset();
+            }
             if (!hop.location || hop.result.state == State::Finished || Stopped()) co_return hop.result;
             Result failure{State::Error, hop.result.status, {}, {}};
             auto next = current.Resolve(*hop.location);
@@ -192,61 +310,86 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         }
     }
 
-    asio::awaitable<void> FetchOnce(const Url& u, Hop& hop) {
+    asio::awaitable<void> FetchOnce(const Url& u, Hop& hop, bool keepAlive) {
+        const std::string origin = OriginOf(u, options.tls);
+        // A kept connection may have been closed by the server while it waited; a request that
+        // got no answer on it is sent again on a new one.
+        if (link && link->origin == origin && link->Open()) {
+            co_await Exchange(u, hop, keepAlive);
+            if (hop.result.state == State::Finished || hop.result.status != 0 || Stopped()) co_return;
+            hop = Hop{};
+        }
+        if (link) link->Close();
+        link.reset();
         hop.result.state = State::Error;
+        if (!co_await Connect(u, origin, hop)) co_return;
+        co_await Exchange(u, hop, keepAlive);
+    }
+
+    asio::awaitable<bool> Connect(const Url& u, const std::string& origin, Hop& hop) {
         beast::error_code ec;
-        if (Stopped()) co_return;
-        if (u.Secure() && !sslReady) {
-            const std::string error = TlsSetup::ConfigureContext(ssl.native_handle(), options.tls);
+        if (Stopped()) co_return false;
+        auto next = std::make_unique<Link>();
+        next->origin = origin;
+        if (u.Secure()) {
+            next->ssl = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+            const std::string error = TlsSetup::ConfigureContext(next->ssl->native_handle(), options.tls);
             if (!error.empty()) {
                 hop.result.error = error;
-                co_return;
+                co_return false;
             }
-            sslReady = true;
+            next->tls.emplace(resolver->get_executor(), *next->ssl);
+        } else {
+            next->plain.emplace(resolver->get_executor());
         }
-        stream.emplace(ioc, ssl);
-        auto endpoints = co_await resolver.async_resolve(u.host, std::to_string(u.port), Await(ec));
-        if (Stopped()) co_return;
+        link = std::move(next);
+        auto endpoints = co_await resolver->async_resolve(u.host, std::to_string(u.port), Await(ec));
+        if (Stopped()) co_return false;
         if (ec) {
             hop.result.error = "resolve '" + u.host + "': " + ec.message();
-            co_return;
+            co_return false;
         }
-        co_await asio::async_connect(stream->next_layer(), endpoints, Await(ec));
-        if (Stopped()) co_return;
+        co_await asio::async_connect(link->Socket(), endpoints, Await(ec));
+        if (Stopped()) co_return false;
         if (ec) {
             hop.result.error = "connect: " + ec.message();
-            co_return;
+            co_return false;
         }
+        if (pool) Opened();
         StillReceiving();
         // Small writes must not wait for the peer's delayed acknowledgement.
-        stream->next_layer().set_option(tcp::no_delay(true), ec);
-        if (u.Secure()) {
-            const std::string error = TlsSetup::ConfigureSession(stream->native_handle(), u.host);
-            if (!error.empty()) {
-                hop.result.error = error;
-                co_return;
-            }
-            co_await stream->async_handshake(asio::ssl::stream_base::client, Await(ec));
-            if (Stopped()) co_return;
-            if (ec) {
-                hop.result.error = TlsSetup::HandshakeError(ec.message(), stream->native_handle());
-                co_return;
-            }
-            co_await Exchange(*stream, u, hop);
-        } else {
-            co_await Exchange(stream->next_layer(), u, hop);
+        link->Socket().set_option(tcp::no_delay(true), ec);
+        if (!u.Secure()) co_return true;
+        const std::string error = TlsSetup::ConfigureSession(link->tls->native_handle(), u.host);
+        if (!error.empty()) {
+            hop.result.error = error;
+            co_return false;
         }
-        stream->next_layer().close(ec);
+        co_await link->tls->async_handshake(asio::ssl::stream_base::client, Await(ec));
+        if (Stopped()) co_return false;
+        if (ec) {
+            hop.result.error = TlsSetup::HandshakeError(ec.message(), link->tls->native_handle());
+            co_return false;
+        }
+        co_return true;
+    }
+
+    void Opened();
+
+    asio::awaitable<void> Exchange(const Url& u, Hop& hop, bool keepAlive) {
+        if (link->tls) co_await Exchange(*link->tls, u, hop, keepAlive);
+        else co_await Exchange(*link->plain, u, hop, keepAlive);
     }
 
     template <typename Stream>
-    asio::awaitable<void> Exchange(Stream& s, const Url& u, Hop& hop) {
+    asio::awaitable<void> Exchange(Stream& s, const Url& u, Hop& hop, bool keepAlive) {
         beast::error_code ec;
+        hop.result.state = State::Error;
         http::request<http::empty_body> request{http::verb::get, u.target, 11};
         request.set(http::field::host, u.Authority());
         request.set(http::field::user_agent, "GameMain");
         request.set(http::field::accept, "*/*");
-        request.set(http::field::connection, "close");
+        request.set(http::field::connection, keepAlive ? "keep-alive" : "close");
         co_await http::async_write(s, request, Await(ec));
         if (Stopped()) co_return;
         if (ec) {
@@ -254,9 +397,8 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             co_return;
         }
 
-        // Room up front, so that body reads are large rather than the parser's 512-byte default.
         beast::flat_buffer buffer;
-        buffer.reserve(kChunkBytes);
+        buffer.reserve(16 * 1024);
         http::response_parser<http::buffer_body> parser;
         parser.body_limit(options.maxResponseBytes);
         co_await http::async_read_header(s, buffer, parser, Await(ec));
@@ -294,13 +436,24 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         }
         const auto length = parser.content_length();
         const int64_t total = length ? static_cast<int64_t>(*length) : -1;
-        std::vector<char> chunk(kChunkBytes);
+        // Room for large reads of a large body (rather than the parser's 512-byte default);
+        // a small one gets no more than it needs.
+        const size_t room = total >= 0 ? std::clamp<size_t>(static_cast<size_t>(total), 4096, kChunkBytes) : kChunkBytes;
+        buffer.reserve(room);
+        Piece chunk{std::unique_ptr<char[]>(new char[room]), room};
+        std::optional<base::Md5> md5;
+        std::optional<BackgroundMd5> backgroundMd5;
+        if (toFile && options.md5) {
+            // A coded body is hashed as decoded, which does not come in the read pieces.
+            if (total >= kBackgroundHashBytes && decoder->Identity()) backgroundMd5.emplace();
+            else md5.emplace();
+        }
         uint64_t received = 0;
         std::string decoded;
         uint64_t decodedTotal = 0;
         while (!parser.is_done()) {
-            parser.get().body().data = chunk.data();
-            parser.get().body().size = chunk.size();
+            parser.get().body().data = chunk.data.get();
+            parser.get().body().size = room;
             // One socket read at a time, so that every byte that arrives restarts the idle wait.
             const size_t got = co_await http::async_read_some(s, buffer, parser, Await(ec));
             if (Stopped()) co_return;
@@ -310,10 +463,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 hop.result.error = ReadError(ec);
                 co_return;
             }
-            const size_t n = chunk.size() - parser.get().body().size;
+            const size_t n = room - parser.get().body().size;
             if (n == 0) continue;
             received += n;
-            std::string_view bytes(chunk.data(), n);
+            std::string_view bytes(chunk.data.get(), n);
             if (!decoder->Identity()) {
                 decoded.clear();
                 if (!decoder->Feed(bytes, decoded, codingError)) {
@@ -330,6 +483,11 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             }
             if (toFile) {
                 file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                if (md5) md5->Update(bytes);
+                if (backgroundMd5) {
+                    chunk.size = n;
+                    chunk = backgroundMd5->Add(std::move(chunk), room);
+                }
                 PostProgress(received, total);
             } else {
                 hop.result.body.append(bytes);
@@ -339,7 +497,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             hop.result.error = codingError;
             co_return;
         }
+        if (md5) bodyMd5 = md5->Hex();
+        if (backgroundMd5) bodyMd5 = backgroundMd5->Hex();
         hop.result.state = State::Finished;
+        hop.reusable = keepAlive && parser.keep_alive();
     }
 
     std::string ReadError(const beast::error_code& ec) const {
@@ -385,6 +546,103 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
     }
 };
 
+// The connections and the queue they take requests from. The threads belong to the Pool
+// object; requests keep this state so that a request outliving its pool finds it stopped.
+struct HttpClient::Pool::State {
+    struct Lane {
+        asio::io_context context;
+        std::unique_ptr<Link> kept;
+        std::shared_ptr<Impl> current;
+        std::thread thread;
+    };
+
+    std::mutex mutex;
+    std::condition_variable work;   // lanes wait for requests
+    std::condition_variable ended;  // Withdraw waits for a running request
+    std::deque<std::shared_ptr<Impl>> queue;
+    size_t queueLimit = 0;
+    bool stopping = false;
+    std::vector<std::unique_ptr<Lane>> lanes;
+    std::atomic<int> opened{0};
+
+    bool Submit(const std::shared_ptr<Impl>& impl) {
+        {
+            std::lock_guard lock(mutex);
+            if (stopping || queue.size() >= queueLimit) return false;
+            impl->phase = Impl::Phase::Queued;
+            queue.push_back(impl);
+        }
+        work.notify_one();
+        return true;
+    }
+
+    void Serve(Lane& lane) {
+        for (;;) {
+            std::shared_ptr<Impl> impl;
+            {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [&] { return stopping || !queue.empty(); });
+                if (stopping) break;
+                impl = std::move(queue.front());
+                queue.pop_front();
+                impl->phase = Impl::Phase::Running;
+                impl->runningOn = &lane.context;
+                lane.current = impl;
+            }
+            impl->RunOn(lane.context, &lane.kept);
+            {
+                std::lock_guard lock(mutex);
+                impl->phase = Impl::Phase::Done;
+                lane.current.reset();
+            }
+            ended.notify_all();
+        }
+        lane.kept.reset();
+    }
+
+    // Takes the request back: out of the queue, or cancelled and waited for.
+    void Withdraw(Impl& impl) {
+        std::unique_lock lock(mutex);
+        if (impl.phase == Impl::Phase::Queued) {
+            queue.erase(std::find_if(queue.begin(), queue.end(), [&](const auto& q) { return q.get() == &impl; }));
+            impl.phase = Impl::Phase::Done;
+            return;
+        }
+        if (impl.phase != Impl::Phase::Running) return;
+        asio::post(*impl.runningOn, [self = impl.shared_from_this()] { self->CancelAll(); });
+        ended.wait(lock, [&] { return impl.phase != Impl::Phase::Running; });
+    }
+};
+
+void HttpClient::Impl::Opened() { ++pool->opened; }
+
+HttpClient::Pool::Pool(int connections, size_t queueLimit) : m_State(std::make_shared<State>()) {
+    m_State->queueLimit = queueLimit;
+    for (int i = 0; i < std::max(connections, 1); ++i) m_State->lanes.push_back(std::make_unique<State::Lane>());
+    for (auto& lane : m_State->lanes) {
+        lane->thread = std::thread([state = m_State.get(), lane = lane.get()] { state->Serve(*lane); });
+    }
+}
+
+HttpClient::Pool::~Pool() {
+    {
+        std::lock_guard lock(m_State->mutex);
+        m_State->stopping = true;
+        for (auto& queued : m_State->queue) queued->phase = Impl::Phase::Done;
+        m_State->queue.clear();
+        for (auto& lane : m_State->lanes) {
+            if (lane->current) asio::post(lane->context, [self = lane->current] { self->CancelAll(); });
+        }
+    }
+    m_State->work.notify_all();
+    for (auto& lane : m_State->lanes) lane->thread.join();
+    m_State->ended.notify_all();
+}
+
+int HttpClient::Pool::Connections() const { return static_cast<int>(m_State->lanes.size()); }
+
+int HttpClient::Pool::Opened() const { return m_State->opened; }
+
 std::shared_ptr<HttpClient> HttpClient::Get(const Url& url, Options options) {
     if (url.scheme != "http" && url.scheme != "https") {
         LogError(kDivision, "not an http or https address: " + url.ToLogString());
@@ -421,22 +679,44 @@ bool HttpClient::Start(DoneFn onDone, ProgressFn onProgress, std::string path) {
         LogError(kDivision, "request sent twice or after Abort: " + impl.url.ToLogString());
         return false;
     }
-    impl.started = true;
     impl.onDone = std::move(onDone);
     impl.onProgress = std::move(onProgress);
     impl.toFile = !path.empty();
     impl.path = std::move(path);
-    m_Thread = std::thread([impl = m_Impl] { impl->Run(); });
+    if (impl.options.pool) {
+        // The request keeps the queue, not the pool: a pool is stopped by its owner only.
+        impl.pool = impl.options.pool->m_State;
+        impl.options.pool.reset();
+        if (!impl.pool->Submit(m_Impl)) {
+            LogError(kDivision, "request refused, the connection queue is full: " + impl.url.ToLogString());
+            impl.onDone = nullptr;
+            impl.onProgress = nullptr;
+            return false;
+        }
+        impl.started = true;
+        return true;
+    }
+    impl.started = true;
+    impl.ownContext = std::make_unique<asio::io_context>();
+    m_Thread = std::thread([impl = m_Impl] { impl->RunOn(*impl->ownContext, nullptr); });
     return true;
 }
 
 void HttpClient::Abort() {
-    m_Impl->aborted = true;
-    if (!m_Thread.joinable()) return;
-    asio::post(m_Impl->ioc, [impl = m_Impl.get()] { impl->CancelAll(); });
-    m_Thread.join();
+    Impl& impl = *m_Impl;
+    impl.aborted = true;
+    if (impl.pool) {
+        impl.pool->Withdraw(impl);
+    } else if (m_Thread.joinable()) {
+        asio::post(*impl.ownContext, [p = &impl] { p->CancelAll(); });
+        m_Thread.join();
+    }
+    impl.onDone = nullptr;
+    impl.onProgress = nullptr;
 }
 
 const Url& HttpClient::Address() const { return m_Impl->url; }
+
+const std::string& HttpClient::BodyMd5() const { return m_Impl->bodyMd5; }
 
 }  // namespace pnet

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <new>
+#include <set>
+#include <string_view>
 
 #include <lua.hpp>
 
@@ -118,7 +120,12 @@ bool Context::Load(lua_State* L, std::string_view data, size_t& errorOffset) {
     std::vector<Type*> loaded;
     if (!schema.Load(data, errorOffset, loaded)) return false;
     for (Type* t : loaded) {
-        for (Field& f : t->fields) f.nameIdx = NewName(L, f.name);
+        std::set<std::string_view> names;
+        for (Field& f : t->fields) {
+            f.nameIdx = NewName(L, f.name);
+            names.insert(f.name);
+        }
+        t->distinctNames = names.size() == t->fields.size();
         for (EnumValue& v : t->values) v.nameIdx = NewName(L, v.name);
         DropCached(L, t->name);
     }
@@ -220,6 +227,7 @@ void Context::PushMetatable(lua_State* L, const Type& t) {
 void Context::PushDefaultValue(lua_State* L, const Field& f) const {
     const char* text = f.hasDefault ? f.defaultText.c_str() : "0";
     switch (f.type) {
+
         case FieldType::Bool: lua_pushboolean(L, f.hasDefault && f.defaultText == "true"); return;
         case FieldType::String: lua_pushlstring(L, f.defaultText.data(), f.defaultText.size()); return;
         case FieldType::Bytes: {
@@ -248,7 +256,8 @@ void Context::PushDefaultValue(lua_State* L, const Field& f) const {
         case FieldType::Fixed64:
             IntegerValue::Push(L, std::strtoull(text, nullptr, 10), false, options.int64);
             return;
-        default: lua_pushnumber(L, std::strtod(text, nullptr)); return;
+        // Decoding fills defaults in for every field it did not meet: no text to parse for zero.
+        default: lua_pushnumber(L, f.hasDefault ? std::strtod(text, nullptr) : 0.0); return;
     }
 }
 

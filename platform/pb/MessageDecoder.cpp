@@ -10,13 +10,31 @@ bool IsMessageOf(const Field& f, TypeKind kind) {
     return f.sub && f.sub->defined && f.sub->kind == kind;
 }
 
+// Values in a packed run, so that its array is made at its size rather than grown.
+int PackedCount(const char* p, size_t n, uint32_t wireType) {
+    if (wireType == kFixed32) return static_cast<int>(n / 4);
+    if (wireType == kFixed64) return static_cast<int>(n / 8);
+    int count = 0;
+    for (size_t i = 0; i < n; ++i) count += static_cast<uint8_t>(p[i]) < 0x80;
+    return count;
+}
+
+// Occurrences of field `number` from the value the reader is at (its tag just read) on.
+int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
+    int count = 1;
+    uint32_t n = 0, wt = 0;
+    if (!r.Skip(number, wireType)) return count;
+    while (!r.AtEnd() && r.ReadTag(n, wt) && r.Skip(n, wt)) count += n == number;
+    return count;
+}
+
 }  // namespace
 
-bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
+bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table, bool fresh) {
     m_Ctx.PushNames(m_L);
     m_Names = lua_gettop(m_L);
     WireReader r(data, size);
-    bool ok = DecodeMessage(t, r, table, 0);
+    bool ok = DecodeMessage(t, r, table, 0, fresh);
     lua_settop(m_L, m_Names - 1);
     return ok;
 }
@@ -30,9 +48,10 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
 
 void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
-int MessageDecoder::ObtainTable(const Field& f, int table) {
+int MessageDecoder::ObtainTable(const Field& f, int table, bool* created) {
     PushName(f.nameIdx);
     lua_rawget(m_L, table);
+    if (created) *created = !lua_istable(m_L, -1);
     if (lua_istable(m_L, -1)) return lua_gettop(m_L);
     lua_pop(m_L, 1);
     if (f.label == Label::Repeated) lua_newtable(m_L);
@@ -52,7 +71,7 @@ void MessageDecoder::ClearOtherOneofs(const Type& t, const Field& f, int table) 
     }
 }
 
-bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int depth) {
+bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int depth, bool fresh) {
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     const int base = lua_gettop(m_L);
@@ -86,21 +105,21 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(*f, table, base, arrField, arrCount);
+                UseArray(*f, table, base, arrField, arrCount, [&] { return PackedCount(p, n, expected); });
                 WireReader packed(p, n);
                 while (!packed.AtEnd()) {
                     if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
                     lua_rawseti(m_L, base + 1, ++arrCount);
                 }
             } else if (wt == expected) {
-                UseArray(*f, table, base, arrField, arrCount);
+                UseArray(*f, table, base, arrField, arrCount, [&] { return RepeatCount(r, number, wt); });
                 if (f->type == FieldType::Message) {
                     const char* p = nullptr;
                     size_t n = 0;
                     if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
                     lua_createtable(m_L, 0, static_cast<int>(f->sub->fields.size()));
                     WireReader subReader(p, n);
-                    if (!DecodeMessage(*f->sub, subReader, lua_gettop(m_L), depth + 1)) return false;
+                    if (!DecodeMessage(*f->sub, subReader, lua_gettop(m_L), depth + 1, true)) return false;
                 } else if (!PushValue(*f, r, wt)) {
                     return Fail(t, f, "invalid value");
                 }
@@ -122,9 +141,10 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
             size_t n = 0;
             if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
             // A message seen again merges into the one already decoded.
-            int sub = ObtainTable(*f, table);
+            bool created = false;
+            int sub = ObtainTable(*f, table, &created);
             WireReader subReader(p, n);
-            if (!DecodeMessage(*f->sub, subReader, sub, depth + 1)) return false;
+            if (!DecodeMessage(*f->sub, subReader, sub, depth + 1, created)) return false;
             lua_pop(m_L, 1);
             continue;
         }
@@ -133,14 +153,25 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
         lua_rawset(m_L, table);
     }
     lua_settop(m_L, base);
-    Finish(t, table, seen);
+    Finish(t, table, seen, fresh);
     return true;
 }
 
-void MessageDecoder::UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount) {
+template <typename Count>
+void MessageDecoder::UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount,
+                              Count count) {
     if (arrField == &f) return;
     lua_settop(m_L, base);
-    ObtainTable(f, table);
+    PushName(f.nameIdx);
+    lua_rawget(m_L, table);
+    if (!lua_istable(m_L, -1)) {
+        // Counted only for a new array: fields that take turns must not rescan the rest each time.
+        lua_pop(m_L, 1);
+        lua_createtable(m_L, count(), 0);
+        PushName(f.nameIdx);
+        lua_pushvalue(m_L, -2);
+        lua_rawset(m_L, table);
+    }
     arrField = &f;
     arrCount = static_cast<int>(lua_objlen(m_L, base + 1));
 }
@@ -183,7 +214,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             vr.ReadBytes(p, n);
         }
         WireReader sub(p, n);
-        if (!DecodeMessage(*valueField->sub, sub, lua_gettop(m_L), depth + 1)) return false;
+        if (!DecodeMessage(*valueField->sub, sub, lua_gettop(m_L), depth + 1, true)) return false;
     } else if (valueAt) {
         WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
         if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
@@ -244,7 +275,7 @@ bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType)
     }
 }
 
-void MessageDecoder::Finish(const Type& t, int table, uint64_t seen) {
+void MessageDecoder::Finish(const Type& t, int table, uint64_t seen, bool fresh) {
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
         for (const Field& f : t.fields) {
@@ -260,14 +291,18 @@ void MessageDecoder::Finish(const Type& t, int table, uint64_t seen) {
     }
     if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3)) return;
     if (t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t)) {
+        // In a table this decode made, a field not met is absent unless another has its name.
+        const bool known = fresh && t.distinctNames;
         for (size_t i = 0; i < t.fields.size(); ++i) {
             const Field& f = t.fields[i];
             if ((seen >> i & 1) || !f.TakesDefault()) continue;
-            PushName(f.nameIdx);
-            lua_rawget(m_L, table);
-            bool absent = lua_isnil(m_L, -1);
-            lua_pop(m_L, 1);
-            if (!absent) continue;
+            if (!known) {
+                PushName(f.nameIdx);
+                lua_rawget(m_L, table);
+                bool absent = lua_isnil(m_L, -1);
+                lua_pop(m_L, 1);
+                if (!absent) continue;
+            }
             PushName(f.nameIdx);
             m_Ctx.PushDefaultValue(m_L, f);
             lua_rawset(m_L, table);

@@ -233,13 +233,14 @@ int LDecode(lua_State* L) {
     Context& ctx = Context::Up(L);
     const Type& t = CheckType(L, ctx, 1);
     std::string_view data = lua_isnoneornil(L, 2) ? std::string_view() : CheckData(L, 2);
-    if (lua_istable(L, 3)) {
-        lua_settop(L, 3);
-    } else {
+    const bool fresh = !lua_istable(L, 3);
+    if (fresh) {
         lua_settop(L, 2);
         lua_createtable(L, 0, static_cast<int>(t.fields.size()));
+    } else {
+        lua_settop(L, 3);
     }
-    if (!MessageDecoder(L, ctx).Decode(t, data.data(), data.size(), 3)) {
+    if (!MessageDecoder(L, ctx).Decode(t, data.data(), data.size(), 3, fresh)) {
         PushString(L, ctx.error);
         return lua_error(L);
     }

@@ -6,22 +6,6 @@
 
 namespace pb {
 
-uint32_t WireTypeOf(FieldType t) {
-    switch (t) {
-        case FieldType::Double:
-        case FieldType::Fixed64:
-        case FieldType::SFixed64: return kFixed64;
-        case FieldType::Float:
-        case FieldType::Fixed32:
-        case FieldType::SFixed32: return kFixed32;
-        case FieldType::String:
-        case FieldType::Bytes:
-        case FieldType::Message: return kBytes;
-        case FieldType::Group: return kStartGroup;
-        default: return kVarint;
-    }
-}
-
 const Field* Type::FindField(uint32_t number) const {
     if (number < fieldByNumber.size()) {
         int i = fieldByNumber[number];

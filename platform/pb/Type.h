@@ -13,8 +13,22 @@ enum class FieldType : uint8_t {
     SFixed32 = 15, SFixed64 = 16, SInt32 = 17, SInt64 = 18
 };
 
-// The wire type a field of this type is written with.
-uint32_t WireTypeOf(FieldType t);
+// The wire type a field of this type is written with (WireReader's numbering).
+inline uint32_t WireTypeOf(FieldType t) {
+    switch (t) {
+        case FieldType::Double:
+        case FieldType::Fixed64:
+        case FieldType::SFixed64: return 1;
+        case FieldType::Float:
+        case FieldType::Fixed32:
+        case FieldType::SFixed32: return 5;
+        case FieldType::String:
+        case FieldType::Bytes:
+        case FieldType::Message: return 2;
+        case FieldType::Group: return 3;
+        default: return 0;
+    }
+}
 
 enum class Label : uint8_t { Optional = 1, Required = 2, Repeated = 3 };
 
@@ -59,6 +73,7 @@ struct Type {
     TypeKind kind = TypeKind::Message;
     bool defined = false;
     bool proto3 = false;
+    bool distinctNames = true;  // no two fields share a name
     std::vector<Field> fields;  // sorted by number
     std::vector<std::string> oneofs;
     std::vector<EnumValue> values;  // declaration order

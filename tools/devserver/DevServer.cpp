@@ -65,6 +65,9 @@ public:
     Connection(tcp::socket& socket, int stopFd) : m_Socket(socket), m_StopFd(stopFd) {
         beast::error_code ec;
         m_Socket.non_blocking(true, ec);
+        // The headers and the body go in separate writes; on a connection kept open the body
+        // must not wait for the client's delayed acknowledgement of the headers.
+        m_Socket.set_option(tcp::no_delay(true), ec);
     }
 
     template <typename Buffers>
@@ -191,7 +194,7 @@ struct DevServer::Impl {
         }
     }
 
-    void Text(Connection& socket, http::status status, std::string body, const char* type, bool head,
+    void Text(Connection& socket, http::status status, std::string body, const char* type, bool head, bool keepAlive,
               beast::error_code& ec) {
         http::response<http::string_body> response{status, 11};
         response.set(http::field::content_type, type);
@@ -199,16 +202,24 @@ struct DevServer::Impl {
         response.prepare_payload();
         if (head) response.body().clear();
         response.set(http::field::server, "gm-devserver");
-        response.set(http::field::connection, "close");
+        response.set(http::field::connection, keepAlive ? "keep-alive" : "close");
         http::write(socket, response, ec);
     }
 
+    // Answers requests on the connection until the client asks to close or a fault ends it.
     void Serve(Connection& socket) {
-        beast::error_code ec;
         beast::flat_buffer buffer;
+        while (ServeOne(socket, buffer)) {
+        }
+        Close(socket);
+    }
+
+    // True when the connection stays open for another request.
+    bool ServeOne(Connection& socket, beast::flat_buffer& buffer) {
+        beast::error_code ec;
         http::request<http::empty_body> request;
         http::read(socket, buffer, request, ec);
-        if (ec) return Close(socket);
+        if (ec) return false;
         std::string target(request.target());
         std::string path = target.substr(0, target.find('?'));
         {
@@ -216,27 +227,28 @@ struct DevServer::Impl {
             requests.push_back(path);
         }
         const bool head = request.method() == http::verb::head;
+        const bool keep = request.keep_alive();
         if (request.method() != http::verb::get && !head) {
-            Text(socket, http::status::method_not_allowed, "read only\n", "text/plain", head, ec);
-            return Close(socket);
+            Text(socket, http::status::method_not_allowed, "read only\n", "text/plain", head, false, ec);
+            return false;
         }
         if (path == "/bridge.json") {
-            Text(socket, http::status::ok, bridge, "application/json", head, ec);
-            return Close(socket);
+            Text(socket, http::status::ok, bridge, "application/json", head, keep, ec);
+            return keep && !ec;
         }
         std::optional<std::string> relative = path.size() > 1 && path[0] == '/' ? PercentDecode(path.substr(1))
                                                                               : std::nullopt;
         if (!relative || !base::IsSafeRelativePath(*relative)) {
-            Text(socket, http::status::bad_request, "unsafe path\n", "text/plain", head, ec);
-            return Close(socket);
+            Text(socket, http::status::bad_request, "unsafe path\n", "text/plain", head, false, ec);
+            return false;
         }
         std::filesystem::path file = std::filesystem::path(options.root) / *relative;
         std::error_code fec;
         http::file_body::value_type body;
         if (std::filesystem::is_regular_file(file, fec)) body.open(file.c_str(), beast::file_mode::scan, ec);
         if (fec || !body.is_open()) {
-            Text(socket, http::status::not_found, "not found\n", "text/plain", head, ec);
-            return Close(socket);
+            Text(socket, http::status::not_found, "not found\n", "text/plain", head, keep, ec);
+            return keep && !ec;
         }
         int64_t cut = -1;
         bool stall = false;
@@ -249,19 +261,23 @@ struct DevServer::Impl {
             }
         }
         const uint64_t size = body.size();
-        SendFile(socket, body, size, cut >= 0 ? static_cast<uint64_t>(cut) : size, head);
+        // A fault answer always ends the connection.
+        const bool open = keep && cut < 0;
+        ec = SendFile(socket, body, size, cut >= 0 ? static_cast<uint64_t>(cut) : size, head, open);
         if (stall) socket.Hold();
-        Close(socket);
+        return open && !ec;
     }
 
     // The headers of the whole file, then its first `sent` bytes (all of them unless a fault
     // cuts it short), in large pieces.
-    void SendFile(Connection& socket, http::file_body::value_type& body, uint64_t size, uint64_t sent, bool head) {
+    beast::error_code SendFile(Connection& socket, http::file_body::value_type& body, uint64_t size, uint64_t sent,
+                               bool head, bool keepAlive) {
         beast::error_code ec;
-        std::string header = "HTTP/1.1 200 OK\r\nServer: gm-devserver\r\nConnection: close\r\nContent-Length: " +
-                             std::to_string(size) + "\r\nContent-Type: application/octet-stream\r\n\r\n";
+        std::string header = std::string("HTTP/1.1 200 OK\r\nServer: gm-devserver\r\nConnection: ") +
+                             (keepAlive ? "keep-alive" : "close") + "\r\nContent-Length: " + std::to_string(size) +
+                             "\r\nContent-Type: application/octet-stream\r\n\r\n";
         asio::write(socket, asio::buffer(header), ec);
-        if (head) return;
+        if (head) return ec;
         std::vector<char> chunk(256 * 1024);
         uint64_t left = std::min(sent, size);
         while (!ec && left > 0) {
@@ -270,6 +286,9 @@ struct DevServer::Impl {
             asio::write(socket, asio::buffer(chunk.data(), n), ec);
             left -= n;
         }
+        // A file that shrank while it was sent leaves the answer short: the connection must end.
+        if (!ec && left > 0) ec = asio::error::eof;
+        return ec;
     }
 
     void Close(Connection& socket) { socket.Close(); }

@@ -10,7 +10,8 @@
 namespace GameMain::Tools {
 
 // A development update server: serves a folder read-only over HTTP on 127.0.0.1, one
-// thread per connection, which alone touches that connection's socket. "/bridge.json" answers with the bridge description given (every
+// thread per connection, which alone touches that connection's socket; a connection serves
+// requests until the client asks to close it (HTTP/1.1 keep-alive) or a fault ends it. "/bridge.json" answers with the bridge description given (every
 // "{origin}" in it replaced by "http://127.0.0.1:<port>"), or by default with Hotfix
 // "{origin}" and VideoHotfix "{origin}/Video/". Paths that are unsafe after decoding, or
 // not files under the folder, are refused.

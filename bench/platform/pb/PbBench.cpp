@@ -1,5 +1,8 @@
 // Decode and encode of one ~20-field message with a nested repeated message: our pb module
-// (to and from a Lua table) against libprotobuf's generated class and its dynamic message.
+// (to and from a Lua table) against libprotobuf's generated class and its dynamic message, and
+// decode against the floor of building the same table in Lua: its table constructor, and
+// cjson.decode of the same data as JSON. Every Lua state runs on the interpreter, as the
+// system's states do.
 #include <memory>
 #include <string>
 
@@ -9,6 +12,8 @@
 
 #include "bench.pb.h"
 #include "platform/pb/PbModules.h"
+
+extern "C" int luaopen_cjson(lua_State* L);
 
 namespace {
 
@@ -48,12 +53,35 @@ const std::string& Wire() {
     return wire;
 }
 
-// A Lua state with the schema loaded; registry holds pb.decode, pb.encode, the wire string
-// and one decoded table.
+// Writes a decoded table back as Lua constructor source and as JSON (sorted keys, numbers
+// to the last digit), so that both baselines hold exactly the decoded data.
+const char* kWriters = R"lua(
+local function write(v, json)
+  if type(v) == "string" then return json and '"' .. v .. '"' or string.format("%q", v) end
+  if type(v) == "number" then return string.format("%.17g", v) end
+  if type(v) ~= "table" then return tostring(v) end
+  local parts = {}
+  for i = 1, #v do parts[#parts + 1] = write(v[i], json) end
+  local keys = {}
+  for k in pairs(v) do if type(k) == "string" then keys[#keys + 1] = k end end
+  table.sort(keys)
+  for _, k in ipairs(keys) do
+    parts[#parts + 1] = (json and '"' .. k .. '": ' or k .. " = ") .. write(v[k], json)
+  end
+  if json then return (#v > 0 and "[" or "{") .. table.concat(parts, ", ") .. (#v > 0 and "]" or "}") end
+  return "{" .. table.concat(parts, ", ") .. "}"
+end
+return function(t) return "return function() return " .. write(t, false) .. " end", write(t, true) end
+)lua";
+
+// A Lua state with the schema loaded; the registry holds pb.decode, pb.encode, the wire
+// string, one decoded table, and the two baselines made from that table: a function whose
+// table constructor builds the same table, and the same data as JSON with cjson.decode.
 class LuaSide {
 public:
     LuaSide() : L(luaL_newstate()) {
         luaL_openlibs(L);
+        luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
         luaopen_pb(L);
         lua_getfield(L, -1, "loadfile");
         lua_pushstring(L, PB_BENCH_DESC);
@@ -69,6 +97,17 @@ public:
         wire = luaL_ref(L, LUA_REGISTRYINDEX);
         Decode();
         table = luaL_ref(L, LUA_REGISTRYINDEX);
+
+        if (luaL_dostring(L, kWriters) != 0) std::abort();
+        lua_rawgeti(L, LUA_REGISTRYINDEX, table);
+        lua_call(L, 1, 2);
+        json = luaL_ref(L, LUA_REGISTRYINDEX);
+        if (luaL_dostring(L, lua_tostring(L, -1)) != 0) std::abort();
+        construct = luaL_ref(L, LUA_REGISTRYINDEX);
+        luaopen_cjson(L);
+        lua_getfield(L, -1, "decode");
+        cjsonDecode = luaL_ref(L, LUA_REGISTRYINDEX);
+        lua_settop(L, 0);
     }
     ~LuaSide() { lua_close(L); }
 
@@ -88,9 +127,20 @@ public:
         lua_pop(L, 1);
         return n;
     }
+    // Leaves the constructed table on the stack.
+    void Construct() {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, construct);
+        lua_call(L, 0, 1);
+    }
+    // Leaves the table decoded from JSON on the stack.
+    void DecodeJson() {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, cjsonDecode);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, json);
+        lua_call(L, 1, 1);
+    }
 
     lua_State* L;
-    int decode = 0, encode = 0, wire = 0, table = 0;
+    int decode = 0, encode = 0, wire = 0, table = 0, construct = 0, cjsonDecode = 0, json = 0;
 };
 
 void BM_Decode_GeneratedClass(benchmark::State& state) {
@@ -118,6 +168,26 @@ void BM_Decode_LuaTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Decode_LuaTable);
+
+// The floor for decode: the same table from a Lua table constructor.
+void BM_Decode_TableConstructorFloor(benchmark::State& state) {
+    LuaSide lua;
+    for (auto _ : state) {
+        lua.Construct();
+        lua_pop(lua.L, 1);
+    }
+}
+BENCHMARK(BM_Decode_TableConstructorFloor);
+
+// The same data as JSON, decoded by cjson.
+void BM_Decode_CjsonSameData(benchmark::State& state) {
+    LuaSide lua;
+    for (auto _ : state) {
+        lua.DecodeJson();
+        lua_pop(lua.L, 1);
+    }
+}
+BENCHMARK(BM_Decode_CjsonSameData);
 
 void BM_Encode_GeneratedClass(benchmark::State& state) {
     bench::Player p = MakePlayer();
