@@ -1,7 +1,9 @@
 #include "ui/UiComponentTypes.h"
 
 #include "ui/AdaptRecover.h"
+#include "ui/AutoSuitText.h"
 #include "ui/CommonButton.h"
+#include "ui/GuideOutMask.h"
 #include "ui/StringUI.h"
 #include "ui/TweenAlpha.h"
 #include "ui/TweenGroupAlpha.h"
@@ -23,6 +25,9 @@ void UiComponentTypes::Register() {
     UIBtnSound::RegisterType();
     CommonButton::RegisterType();
     AdaptRecover::RegisterType();
+    // Tutorials and fitted texts.
+    GuideOutMask::RegisterType();
+    AutoSuitText::RegisterType();
 }
 
 }  // namespace GameMain::Runtime

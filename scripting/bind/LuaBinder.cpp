@@ -13,6 +13,7 @@
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
+#include "scripting/bind/ToolkitBindings.h"
 
 namespace GameMain::Runtime {
 
@@ -32,10 +33,14 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.BeginModule("Events");
         BindEngineEvents(r);
         r.EndModule();
+        r.BeginModule("Video");
+        BindEngineVideo(r);
+        r.EndModule();
         r.EndModule();
 
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
+        BindAutoSuitText(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
         BindTweenProxy(r);
@@ -51,15 +56,19 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindDebuggerExtension(r);
         BindLuaExtension(r);
         BindUGuiForm(r);
+        BindLuaFormLogic(r);
         BindSceneType(r);
         BindUIAnimation(r);
         BindLuaUGuiForm(r);
         BindAssetUtility(r);
+        BindTransformUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        BindUIFunctionUtillity(r);
         BindLuaMapExtend(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);
+        BindGuideOutMask(r);
         r.BeginModule("Constant");
         BindProcedureData(r);
         BindAssetPriority(r);
@@ -81,6 +90,11 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindByteArray(r);
         r.EndModule();
         r.EndModule();
+    }
+    {
+        // The preload list, once the global module is closed.
+        luab::Registrar r(state);
+        BindEngineLazy(r);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.Log().Write(base::LogLevel::Info,

@@ -29,6 +29,7 @@ struct Row {
 const std::vector<Row> kOwnRows = {
     // The card hand.
     {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
+    {4, "AutoSuitText", Kind::Class, "Engine.UI.Text"},
     {15, "GameMain.Runtime.TweenProxy", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
@@ -42,15 +43,19 @@ const std::vector<Row> kOwnRows = {
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
+    {31, "GameMain.Runtime.LuaFormLogic", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
     {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
     {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
+    {40, "GameMain.Runtime.TransformUtility", Kind::Class, ""},
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {43, "GameMain.Runtime.UIFunctionUtillity", Kind::Class, ""},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
+    {54, "GameMain.Runtime.GuideOutMask", Kind::Class, "Engine.UI.Graphic"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
     {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
     {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
@@ -85,9 +90,22 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
-    // No delegate constructor or lazy registration of ours exists yet.
-    for (const auto& r : h.State().Classes().Registrations())
-        EXPECT_TRUE(r.kind != Kind::DelegateConstructor && r.kind != Kind::Preload) << r.path;
+    // The lazy registrations close the list, in their fixed order (the box and sphere colliders
+    // come with the 3D ray casts); the only delegate constructors yet are the video player's.
+    std::vector<std::string> preloads, delegates;
+    for (const auto& r : h.State().Classes().Registrations()) {
+        if (r.kind == Kind::Preload) preloads.push_back(r.path);
+        else EXPECT_TRUE(preloads.empty()) << r.path << " after a lazy registration";
+        if (r.kind == Kind::DelegateConstructor) delegates.push_back(r.path);
+    }
+    EXPECT_EQ(preloads, (std::vector<std::string>{"Engine.MeshRenderer", "Engine.MeshCollider", "Engine.CharacterController",
+                                                  "Engine.CapsuleCollider", "Engine.LegacyAnimation",
+                                                  "Engine.AnimationClip", "Engine.AnimationState", "Engine.BlendWeights",
+                                                  "Engine.RenderTexture", "Engine.Rigidbody"}));
+    EXPECT_EQ(delegates, (std::vector<std::string>{"Engine.Video.VideoPlayer.EventHandler",
+                                                   "Engine.Video.VideoPlayer.ErrorEventHandler",
+                                                   "Engine.Video.VideoPlayer.FrameReadyEventHandler",
+                                                   "Engine.Video.VideoPlayer.TimeEventHandler"}));
 }
 
 TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
