@@ -27,11 +27,10 @@ public:
         eng::GameObject* go = eng::GameObject::Create(type ? type->name : std::string(typeid(T).name()));
         go->AddComponent<T>();  // its Awake keeps it
         eng::GameObject* boot = eng::GameObject::Find("Boot");
-        if (!boot) {
-            boot = eng::GameObject::Create("Boot");
-            eng::GameObject::MarkPersistent(boot);
-        }
+        if (!boot) boot = eng::GameObject::Create("Boot");
         go->GetTransform()->SetParent(boot->GetTransform());
+        // Persistence belongs to roots: the instance survives scene changes through "Boot".
+        eng::GameObject::MarkPersistent(go);
         return mInstance.Get();
     }
     // Forces the creation when called through Instance().
