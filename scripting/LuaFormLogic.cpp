@@ -22,6 +22,7 @@ namespace GameMain::Runtime {
 
 luab::LuaTable LuaFormLogic::LuaUIManager;
 luab::LuaFunction LuaFormLogic::luaUIFunction;
+int LuaFormLogic::s_LiveForms = 0;
 
 namespace {
 std::string FormNameOf(const eng::GameObject& go) {
@@ -44,8 +45,13 @@ void LuaFormLogic::OnInit(const std::any& userData) {
     static const bool resets = eng::StaticsRegistry::Add([] {
         LuaUIManager.Reset();
         luaUIFunction.Reset();
+        s_LiveForms = 0;
     });
     (void)resets;
+    if (!m_Counted) {
+        m_Counted = true;
+        ++s_LiveForms;
+    }
     m_Listeners.DetachAll();
     if (!luaUIFunction.IsValid() || !LuaUIManager.IsValid()) {
         LuaComponent* lua = GameEntry::Lua();
@@ -131,6 +137,10 @@ void LuaFormLogic::OnDestroy() {
         Dispatch(m_luaFormView, "OnDestroy");
     } catch (const luab::ScriptError& e) {
         LuaComponent::LogException(e.what(), e.Traceback());
+    }
+    if (m_Counted && --s_LiveForms == 0) {
+        LuaUIManager.Reset();
+        luaUIFunction.Reset();
     }
     if (LuaComponent* lua = GameEntry::Lua()) lua->TryFormGC();
 }

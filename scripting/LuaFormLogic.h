@@ -23,8 +23,8 @@ namespace GameMain::Runtime {
 // unprotected: a script error ends the step (the form dispatcher logs it). A form whose init
 // found no dispatcher dispatches nothing, even once another form has found it.
 //
-// The dispatcher is looked up at each init until found and kept for all such forms while its
-// script state lives. Click bindings are kept per control; removing one detaches its listener
+// The dispatcher is looked up at each init until found and kept for all such forms while one
+// of them lives. Click bindings are kept per control; removing one detaches its listener
 // too, so a released function is never called.
 class LuaFormLogic final : public UGuiForm {
 public:
@@ -79,9 +79,13 @@ private:
     std::string m_luaFormView;
     std::vector<Click> buttons;
     LuaEventListeners m_Listeners;
+    bool m_Counted = false;
 
+    // Shared by the live forms of this kind; released with the last of them, so nothing
+    // points into a script state that has gone.
     static luab::LuaTable LuaUIManager;
     static luab::LuaFunction luaUIFunction;
+    static int s_LiveForms;
 };
 
 }  // namespace GameMain::Runtime
