@@ -8,10 +8,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/animation/LegacyAnimation.h"
+#include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/lua/LuaState.h"
+#include "platform/video/VideoPlayer.h"
 #include "tests/support/ScriptHarness.h"
 
 using Kind = luab::ClassRegistry::Registration::Kind;
@@ -292,4 +295,72 @@ TEST(LuaBinderObjects, UiStateIsReadAndWrittenThroughEngineUi) {
     EXPECT_EQ(slider->Value(), 1.0f);  // clamped to the default range
     EXPECT_TRUE(h.Eval<bool>("return tostring(label):find('Engine.UI.Text') ~= nil and bar.interactable"));
     EXPECT_NE(h.ErrorOf("label.nope = 1").find("nope"), std::string::npos);
+}
+
+TEST(LuaBinderLazy, EngineClassesRegisterOnceOnFirstRequireOrPush) {
+    ScriptHarness h;
+    auto classRecords = [&h](const std::string& path) {
+        int n = 0;
+        for (const auto& r : h.State().Classes().Registrations())
+            if (r.path == path && r.kind != Kind::Preload) ++n;
+        return n;
+    };
+    EXPECT_TRUE(h.Eval<bool>("return rawget(Engine, 'MeshCollider') == nil and rawget(Engine, 'LegacyAnimation') == nil"));
+    EXPECT_TRUE(h.Eval<bool>("local M = require('Engine.MeshCollider') return type(M) == 'table' and M == Engine.MeshCollider"));
+    EXPECT_TRUE(h.Eval<bool>("return require('Engine.MeshCollider') == Engine.MeshCollider"));
+    EXPECT_EQ(classRecords("Engine.MeshCollider"), 1);
+    EXPECT_EQ(h.Eval<int>("return require('Engine.BlendWeights').TwoBones"), 2);
+
+    // The first push of an object of the type registers it too.
+    eng::GameObject* go = eng::GameObject::Create("Animated");
+    go->AddComponent<eng::LegacyAnimation>();
+    h.Run("A = Engine.GameObject.Find('Animated'):GetComponent('LegacyAnimation')");
+    EXPECT_EQ(h.Eval<std::string>("return tostring(rawget(Engine, 'LegacyAnimation') ~= nil) .. ' ' .. tostring(A.isPlaying)"),
+              "true false");
+    EXPECT_EQ(classRecords("Engine.LegacyAnimation"), 1);
+    EXPECT_EQ(h.Eval<int>("return require('Engine.RenderTexture').New(64, 32, 0).width"),
+              64);
+    h.Run("A = nil");
+}
+
+TEST(LuaBinderToolkit, TheFittedTextIsGlobalAndTheHelpersWorkFromScripts) {
+    ScriptHarness h;
+    EXPECT_TRUE(h.Eval<bool>("return type(AutoSuitText) == 'table' and GameMain.Runtime.AutoSuitText == nil"));
+    eng::GameObject* go = eng::GameObject::Create("Choice");
+    auto* dropdown = go->AddComponent<eng::Dropdown>();
+    h.Run("local d = Engine.GameObject.Find('Choice'):GetComponent('Dropdown') "
+          "GameMain.Runtime.UIFunctionUtillity.SetDropDownOptions(d, {{desc = 'a'}, 7, {desc = 'c'}, {}, {desc = 5}})");
+    EXPECT_EQ(dropdown->Options(), (std::vector<std::string>{"a", "c", "", ""}));
+    h.Run("GameMain.Runtime.TransformUtility.SetPositionY(Engine.GameObject.Find('Choice').transform, 5)");
+    EXPECT_FLOAT_EQ(go->GetTransform()->Position().y, 5);
+    EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.UIFunctionUtillity.GetPhysics2DRaycast(Vector2.New(0, 0), "
+                             "Vector2.New(0, 0)) == nil"));
+}
+
+TEST(LuaBinderDelegates, TheVideoPlayersDelegateConstructorsTakeEveryForm) {
+    ScriptHarness h;
+    auto* player = eng::GameObject::Create("Screen")->AddComponent<video::VideoPlayer>();
+    h.Run("P = Engine.GameObject.Find('Screen'):GetComponent('VideoPlayer') E = Engine.Video.VideoPlayer Seen = {}");
+    struct Case {
+        const char* make;
+        const char* seen;  // after one invocation
+    };
+    for (const Case& c : {Case{"E.EventHandler(nil)", ""},
+                          Case{"E.EventHandler(function(p) Seen[#Seen + 1] = p.gameObject.name end)", "Screen"},
+                          Case{"E.EventHandler(function(t, p) Seen[#Seen + 1] = t.tag .. p.gameObject.name end, {tag = 'T:'})",
+                               "T:Screen"}}) {
+        h.Run(std::string("Seen = {} P.started = ") + c.make);
+        if (player->started) player->started(*player);
+        EXPECT_EQ(h.Eval<std::string>("return table.concat(Seen)"), c.seen) << c.make;
+    }
+    EXPECT_NE(h.ErrorOf("E.EventHandler(5)"), "");
+    EXPECT_NE(h.ErrorOf("E.EventHandler(function() end, 5)"), "");
+    h.Run("P.errorReceived = E.ErrorEventHandler(function(p, m) Seen = {m} end)");
+    player->errorReceived(*player, "broken");
+    EXPECT_EQ(h.Eval<std::string>("return Seen[1]"), "broken");
+    h.Run("P.started = nil P.errorReceived = nil P = nil E = nil Seen = nil collectgarbage()");
+    h.Step(2);
+    EXPECT_EQ(h.State().LiveRefCount(), 0);
+    EXPECT_FALSE(player->started);
+    EXPECT_FALSE(player->errorReceived);
 }
