@@ -43,7 +43,6 @@ public:
     void PlaySound() {}
 
     const std::string& CtrlName() const { return m_luaFormCtrl; }
-    const std::string& ViewName() const { return m_luaFormView; }
     int ClickCount() const { return static_cast<int>(buttons.size()); }
 
     static void RegisterType();

@@ -11,8 +11,6 @@ class FPS final : public eng::ScriptComponent {
 public:
     float updateInterval = 0.5f;
 
-    float Value() const { return fps; }
-
     static void RegisterType();
 
 protected:

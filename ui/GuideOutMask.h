@@ -24,7 +24,7 @@ public:
     void OnBuildMesh(eng::MeshBuilder& mesh) const override;
 
     eng::RectTransform* Target() const { return m_Target.Get(); }
-    base::Vector3 TargetMin() const { return m_TargetMin; }
+    // The stored hole corner; it follows the target beyond the frame.
     base::Vector3 TargetMax() const { return m_TargetMax; }
 
     static void RegisterType();
