@@ -328,7 +328,8 @@ void BindEngineVideo(Registrar& r) {
 void BindEngineLazy(Registrar& r) {
     r.AddPreload("Engine.MeshRenderer", typeid(eng::MeshRenderer),
                  [](Registrar& rr) { rr.BeginClass<eng::MeshRenderer, eng::Renderer>("MeshRenderer").EndClass(); });
-    // Box and sphere colliders come with the 3D ray casts; their two entries go here, in order.
+    // The box collider's entry comes here and the sphere collider's after the mesh collider's,
+    // with the 3D ray casts that bring those two classes.
     r.AddPreload("Engine.MeshCollider", typeid(eng::MeshCollider), [](Registrar& rr) {
         rr.BeginClass<eng::MeshCollider, eng::ScriptComponent>("MeshCollider")
             .Field("convex", &eng::MeshCollider::convex)

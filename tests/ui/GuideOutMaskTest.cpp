@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/MeshBuilder.h"
 #include "tests/platform/engine/UiFixture.h"
 #include "ui/GuideOutMask.h"
@@ -70,6 +71,19 @@ TEST_F(GuideOutMaskTest, ATargetCutsAnEightVertexFrameAndLetsPointersThroughTheH
     Place(*start, {100, 100, 50, 50});
     EXPECT_EQ(FirstHit({120, 120}), "Start");
     EXPECT_EQ(Vertices()[4], (std::array<float, 2>{500, 400}));
+}
+
+// Through the real input: a press in the cut-out clicks the target, one a pixel outside the mask.
+TEST_F(GuideOutMaskTest, TapsReachTheTargetThroughTheHoleAndTheMaskElsewhere) {
+    std::vector<std::string> clicks;
+    start->AddComponent<eng::Button>()->onClick.AddListener([&] { clicks.push_back("Start"); });
+    mask->GetGameObject()->AddComponent<eng::Button>()->onClick.AddListener([&] { clicks.push_back("Mask"); });
+    mask->SetTarget(Rect(start));
+    h.Step();
+    h.Tap({600, 350});
+    h.Tap({499, 350});
+    h.Tap({600, 401});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Start", "Mask", "Mask"}));
 }
 
 TEST_F(GuideOutMaskTest, APartlyOutsideTargetKeepsItsCornersButTheMeshStaysInside) {
