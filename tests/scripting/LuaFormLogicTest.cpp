@@ -156,17 +156,16 @@ TEST_F(LuaFormLogicTest, BindingsAreKeptPerControlAndRemovingThemDetachesTheList
     LuaFormLogic* logic = Logic(open);
     eng::Button* button = open->GetTransform()->Find("Ok")->GetComponent<eng::Button>();
     auto* field = open->GetTransform()->Find("Name")->GetComponent<eng::InputField>();
-    h().Step();
-    int baseline = h().State().LiveRefCount();
     h().Run(R"(
         F = GameMain.Runtime.GameEntry.UI.gameObject:GetComponentInChildren(GameMain.Runtime.LuaFormLogic)
         Ok = F.gameObject.transform:Find('Ok').gameObject
         Name = F.gameObject.transform:Find('Name').gameObject:GetComponent('InputField')
         Seen = {}
-        OnOk = function(go) Seen[#Seen + 1] = 'ok' end
-        F:AddClick(Ok, OnOk)
         F:AddInputFieldEndEdit(Name, function(input, text) Seen[#Seen + 1] = 'end ' .. text end)
     )");
+    h().Step();
+    int baseline = h().State().LiveRefCount();  // the end-edit function stays until teardown
+    h().Run("OnOk = function(go) Seen[#Seen + 1] = 'ok' end F:AddClick(Ok, OnOk)");
     EXPECT_TRUE(h().Eval<bool>("return F:GetClickEvent(Ok) == OnOk"));
     EXPECT_NE(h().ErrorOf("F:AddClick(Ok, function() end)").find("has a click bound already"), std::string::npos);
     EXPECT_NE(h().ErrorOf("F:AddItemClick(Ok, function() end, 1)").find("has a click bound already"), std::string::npos);
@@ -188,9 +187,8 @@ TEST_F(LuaFormLogicTest, BindingsAreKeptPerControlAndRemovingThemDetachesTheList
     EXPECT_TRUE(h().Eval<bool>("return F:GetClickEvent(Ok) == nil and #Seen == 0"));
     EXPECT_EQ(logic->ClickCount(), 0);
     h().Run("F = nil Ok = nil Name = nil collectgarbage()");
-    f.UI().CloseUIForm(open);  // the end-edit listener goes with the form's teardown
     h().Step(2);
-    EXPECT_EQ(h().State().LiveRefCount(), baseline + 1);  // only the end-edit function, until teardown
+    EXPECT_EQ(h().State().LiveRefCount(), baseline);
 }
 
 }  // namespace
