@@ -43,6 +43,12 @@ constexpr std::array kCommands = {
     Entry{"unload-scene", Verb::UnloadScene, Args::Rest, "unload-scene ASSET",
           "unload a loaded scene asset through the scene module"},
     Entry{"step", Verb::Step, Args::Count, "step N", "run N frames before the next command"},
+    Entry{"sdk", Verb::Sdk, Args::Rest, "sdk TEXT",
+          "the platform's message TEXT (the rest of the line, \"key~data\") to the\n"
+          "object \"SDK_CALLBACK\", method \"SDKCallMessage\""},
+    Entry{"gui", Verb::Gui, Args::None, "gui",
+          "print the last immediate-mode GUI pass on standard output, one line per\n"
+          "entry: 'gui label X Y W H TEXT' (and button, scroll, horizontal)"},
     Entry{"quit", Verb::Quit, Args::None, "quit", "stop the player"},
 };
 

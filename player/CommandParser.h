@@ -8,7 +8,7 @@
 // The player's commands, one a line. Blank lines and lines starting with '#' are nothing.
 class CommandParser {
 public:
-    enum class Verb { Tap, Down, Move, Up, Drag, Hold, Scroll, Key, TapObject, Await, UnloadScene, Step, Quit };
+    enum class Verb { Tap, Down, Move, Up, Drag, Hold, Scroll, Key, TapObject, Await, UnloadScene, Step, Sdk, Gui, Quit };
 
     struct Command {
         Verb verb = Verb::Quit;
@@ -16,7 +16,7 @@ public:
         base::Vector2 to;   // drag: where it ends
         float delta = 0;    // scroll: the wheel's movement up
         long frames = 0;    // step, drag, hold
-        std::string text;   // tap-object: the path; await: the text; unload-scene: the asset
+        std::string text;   // tap-object: the path; await: the text; unload-scene: the asset; sdk: the message
     };
 
     // A command, an error (the reason, for a message), or neither for a blank or comment line.

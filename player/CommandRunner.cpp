@@ -9,7 +9,9 @@
 #include "platform/base/LogChannel.h"
 #include "platform/base/Vector3.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ImmediateGui.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/input/InputInjector.h"
 #include "platform/engine/input/KeyCode.h"
@@ -133,8 +135,34 @@ void CommandRunner::Start(const CommandParser::Command& c) {
             break;
         }
         case Verb::Step: m_WaitFrames = c.frames; break;
+        case Verb::Sdk: {
+            eng::Engine* engine = eng::Engine::Current();
+            if (!engine) return Fail("sdk: no engine runs");
+            engine->PostMessage("SDK_CALLBACK", "SDKCallMessage", c.text);
+            break;
+        }
+        case Verb::Gui: PrintGui(std::cout); break;
         case Verb::Quit: m_Stopped = true; break;
     }
+}
+
+void CommandRunner::PrintGui(std::ostream& out) {
+    using Kind = eng::ImmediateGui::Entry::Kind;
+    auto number = [](float v) { return base::FormatFixed(v, v == static_cast<float>(static_cast<long>(v)) ? 0 : 2); };
+    for (const eng::ImmediateGui::Entry& e : eng::ImmediateGui::LastFrame()) {
+        const char* kind = "label";
+        switch (e.kind) {
+            case Kind::Label: kind = "label"; break;
+            case Kind::Button: kind = "button"; break;
+            case Kind::BeginScrollView: kind = "scroll-begin"; break;
+            case Kind::EndScrollView: kind = "scroll-end"; break;
+            case Kind::BeginHorizontal: kind = "horizontal-begin"; break;
+            case Kind::EndHorizontal: kind = "horizontal-end"; break;
+        }
+        out << "gui " << kind << ' ' << number(e.rect.x) << ' ' << number(e.rect.y) << ' ' << number(e.rect.width) << ' '
+            << number(e.rect.height) << ' ' << e.text << '\n';
+    }
+    out.flush();
 }
 
 void CommandRunner::SpreadOver(long frames, std::function<void(long)> step) {

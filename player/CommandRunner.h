@@ -45,6 +45,8 @@ public:
     // The screen point of the active object at a '/'-separated path from a root; nullopt
     // with the reason when it is unknown or can not be seen on the screen.
     static std::optional<base::Vector2> ObjectScreenPoint(const std::string& path, std::string& why);
+    // What the last immediate-mode GUI pass recorded, one "gui KIND X Y W H TEXT" line each.
+    static void PrintGui(std::ostream& out);
 
 private:
     // A command spread over frames: step(i) for i = 0 .. frames-1, one each frame.

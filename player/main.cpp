@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +16,19 @@
 
 #include "platform/crash/CrashAgent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineLog.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/templates/Scenes.h"
+#include "platform/framework/DebuggerModule.h"
 #include "platform/framework/Log.h"
+#include "platform/framework/Modules.h"
 #include "player/CommandParser.h"
 #include "player/CommandReader.h"
 #include "player/CommandRunner.h"
 #include "player/HandReporter.h"
 #include "scripting/bind/RegisterGameTypes.h"
+#include "shell/ChangeLanguageDebuggerWindow.h"
+#include "shell/SDKCallback.h"
 
 namespace {
 
@@ -162,6 +168,17 @@ void RunFrames(eng::Engine& engine, std::optional<long> frames, CommandReader& c
     }
 }
 
+// The platform bridge's receiver logs what arrives (the key only: data may carry logins), and
+// the debugger gets the language window.
+void ConnectDeveloperAids() {
+    GameMain::Runtime::SDKCallback::Instance()->callbackFunc = [](const std::string& key, const std::string&) {
+        eng::EngineLog::Info("SDKCallback: received " + key);
+    };
+    if (auto* debugger = fw::Modules::Get<fw::DebuggerModule>())
+        debugger->RegisterDebuggerWindow("Other/Change Language",
+                                         std::make_shared<GameMain::Runtime::ChangeLanguageDebuggerWindow>());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +223,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "player: can not load %s\n", kLaunchScene);
             return 1;
         }
+        ConnectDeveloperAids();
         RunFrames(engine, options->frames, *commands, runner);
         fw::Log::Info("Player: stopped after {0} frames.", eng::Time::Frame());
         if (!engine.HasQuit()) engine.Quit();

@@ -246,8 +246,7 @@ luab::LuaTable LuaComponent::SafeRequireNew(const std::string& moduleName) {
 }
 
 void LuaComponent::LogException(const std::string& message, const std::string& traceback) {
-    std::string full = traceback.empty() ? message : message + "\n" + traceback;
-    fw::Log::Error("Lua exception : {0}\n {1}", full, "");
+    fw::Log::Error("Lua exception : {0}\n {1}", message, traceback);
 }
 
 void LuaComponent::CallEntry(std::string_view name, std::optional<bool> flag) {

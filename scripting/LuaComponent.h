@@ -143,7 +143,7 @@ public:
     luab::LuaTable SafeRequireNew(const std::string& moduleName);
 
     // Writes "Lua exception : {0}\n {1}" to the framework log at error level: {0} the script
-    // error with its traceback, {1} the host's stack trace, which C++ does not keep (empty).
+    // error's message, {1} the traceback of the failing call.
     static void LogException(const std::string& message, const std::string& traceback);
 
     // ---- Script functions kept per object ----

@@ -3,6 +3,7 @@
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaLooper.h"
+#include "scripting/LuaFormLogic.h"
 #include "scripting/LuaMapExtend.h"
 #include "scripting/LuaUGuiForm.h"
 #include "scripting/UGuiGroupHelper.h"
@@ -17,6 +18,7 @@ void ScriptingComponentTypes::Register() {
     // Forms and widgets driven by scripts.
     UGuiGroupHelper::RegisterType();
     LuaUGuiForm::RegisterType();
+    LuaFormLogic::RegisterType();
     LuaMapExtend::RegisterType();
 }
 

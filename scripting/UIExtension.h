@@ -19,6 +19,7 @@ class UIModule;
 
 namespace GameMain::Runtime {
 
+class LuaFormLogic;
 class UGuiForm;
 
 // Interface operations for scripts and the form classes, on the registry's UI component
@@ -59,7 +60,7 @@ public:
     // The operations by form id: kept for scripts, they find and open nothing.
     static bool HasUIForm(int) { return false; }
     static fw::UIForm* GetUIForm(int) { return nullptr; }
-    static UGuiForm* GetLuaFormLogic(int) { return nullptr; }
+    static LuaFormLogic* GetLuaFormLogic(int) { return nullptr; }
     static int OpenUIForm(int) { return 0; }
 
     // Whether the form's logic is a UGuiForm with its show flag set.

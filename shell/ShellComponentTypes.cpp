@@ -8,6 +8,7 @@
 #include "shell/BuiltinDataComponent.h"
 #include "shell/CacheComponent.h"
 #include "shell/CheckVersionComponent.h"
+#include "shell/FPS.h"
 #include "shell/GameEntry.h"
 #include "shell/JsonLocalizationHelper.h"
 #include "shell/ProcedureBridge.h"
@@ -23,6 +24,7 @@
 #include "shell/ProcedureLua.h"
 #include "shell/ProcedurePreload.h"
 #include "shell/ProcedureSplash.h"
+#include "shell/SDKCallback.h"
 #include "shell/VideoComponent.h"
 #include "shell/WebComponent.h"
 #include "shell/XmlLocalizationHelper.h"
@@ -41,6 +43,8 @@ void ShellComponentTypes::Register() {
     ComponentTypes::Register<CacheComponent>("CacheComponent").Field("bgImg", &CacheComponent::bgImg);
     ComponentTypes::Register<WebComponent>("WebComponent");
     ComponentTypes::Register<VideoComponent>("VideoComponent");
+    SDKCallback::RegisterType();
+    FPS::RegisterType();
     using CV = CheckVersionComponent;
     ComponentTypes::Register<CV>("CheckVersionComponent")
         .Field("BgRoot", &CV::BgRoot)

@@ -4,10 +4,12 @@
 #include "platform/listview/LoopList.h"
 #include "platform/listview/LoopListItem.h"
 #include "ui/AdaptRecover.h"
+#include "ui/AutoSuitText.h"
 #include "ui/CircleStyle.h"
 #include "ui/CommonButton.h"
 #include "ui/CustomScroll.h"
 #include "ui/EventTriggerListener.h"
+#include "ui/GuideOutMask.h"
 #include "ui/LTTween.h"
 #include "ui/LTTweenAnimation.h"
 #include "ui/LayerToggle.h"
@@ -76,6 +78,9 @@ void UiComponentTypes::Register() {
     UnityAnimation::RegisterType();
     UIEffectAnimation::RegisterType();
     UISpineAnimation::RegisterType();
+    // Tutorials and fitted texts.
+    GuideOutMask::RegisterType();
+    AutoSuitText::RegisterType();
 }
 
 }  // namespace GameMain::Runtime

@@ -17,24 +17,45 @@ struct Recorder {
 };
 Recorder g_Gui;
 
-bool Record(ImmediateGui::Entry::Kind kind, base::Rect rect, std::string text) {
+bool Record(ImmediateGui::Entry::Kind kind, base::Rect rect, std::string text, ImmediateGui::LabelStyle style = {}) {
     if (!g_Gui.inPass) {
         EngineLog::Error(base::Format("ImmediateGui '{0}' called outside OnImmediateGui; ignored", text));
         return false;
     }
-    g_Gui.current.push_back({kind, rect, std::move(text)});
+    g_Gui.current.push_back({kind, rect, std::move(text), style});
+    return true;
+}
+
+bool RecordButton(base::Rect rect, std::string text) {
+    auto it = std::find(g_Gui.live.begin(), g_Gui.live.end(), text);
+    if (!Record(ImmediateGui::Entry::Kind::Button, rect, std::move(text)) || it == g_Gui.live.end()) return false;
+    g_Gui.live.erase(it);
     return true;
 }
 }  // namespace
 
 void ImmediateGui::Label(base::Rect rect, std::string text) { Record(Entry::Kind::Label, rect, std::move(text)); }
 
-bool ImmediateGui::Button(base::Rect rect, std::string text) {
-    auto it = std::find(g_Gui.live.begin(), g_Gui.live.end(), text);
-    if (!Record(Entry::Kind::Button, rect, std::move(text)) || it == g_Gui.live.end()) return false;
-    g_Gui.live.erase(it);
-    return true;
+void ImmediateGui::Label(base::Rect rect, std::string text, LabelStyle style) {
+    Record(Entry::Kind::Label, rect, std::move(text), style);
 }
+
+bool ImmediateGui::Button(base::Rect rect, std::string text) { return RecordButton(rect, std::move(text)); }
+
+base::Vector2 ImmediateGui::BeginScrollView(base::Vector2 scrollPosition) {
+    Record(Entry::Kind::BeginScrollView, {}, "");
+    return scrollPosition;
+}
+
+void ImmediateGui::EndScrollView() { Record(Entry::Kind::EndScrollView, {}, ""); }
+
+void ImmediateGui::BeginHorizontal(std::string style) { Record(Entry::Kind::BeginHorizontal, {}, std::move(style)); }
+
+void ImmediateGui::EndHorizontal() { Record(Entry::Kind::EndHorizontal, {}, ""); }
+
+void ImmediateGui::Label(std::string text) { Record(Entry::Kind::Label, {}, std::move(text)); }
+
+bool ImmediateGui::Button(std::string text, float height) { return RecordButton({0, 0, 0, height}, std::move(text)); }
 
 const std::vector<ImmediateGui::Entry>& ImmediateGui::LastFrame() { return g_Gui.last; }
 

@@ -26,6 +26,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/SizeFitter.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
@@ -34,10 +35,25 @@
 #include "platform/engine/ui/events/BaseEventData.h"
 #include "platform/engine/ui/events/ControlEventBase.h"
 #include "platform/engine/ui/events/PointerEventData.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimationState.h"
+#include "platform/engine/animation/BlendWeights.h"
+#include "platform/engine/animation/LegacyAnimation.h"
+#include "platform/engine/assets/RenderTexture.h"
+#include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
+#include "platform/engine/world/CapsuleCollider.h"
+#include "platform/engine/world/CharacterController.h"
+#include "platform/engine/world/MeshCollider.h"
+#include "platform/engine/world/MeshRenderer.h"
+#include "platform/engine/world/Rigidbody.h"
 #include "platform/engine/world/Renderer.h"
+#include "platform/engine/world/SphereCollider.h"
 #include "platform/engine/world/SpriteRenderer.h"
 #include "platform/lua/ClassToken.h"
+#include "platform/lua/Delegate.h"
+#include "platform/video/VideoClip.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/lua/Registrar.h"
 #include "platform/lua/Shared.h"
 
@@ -235,6 +251,178 @@ void BindEngineUi(Registrar& r) {
         .Method("SetValueWithoutNotify", &eng::Slider::SetValueWithoutNotify)
         .Property("onValueChanged", EventOf(&eng::Slider::onValueChanged))
         .EndClass();
+    r.BeginClass<eng::SizeFitter, eng::ScriptComponent>("SizeFitter")
+        .Property("horizontalFit", &eng::SizeFitter::HorizontalFit, &eng::SizeFitter::SetHorizontalFit)
+        .Property("verticalFit", &eng::SizeFitter::VerticalFit, &eng::SizeFitter::SetVerticalFit)
+        .Method("SetLayoutHorizontal", &eng::SizeFitter::SetLayoutHorizontal)
+        .Method("SetLayoutVertical", &eng::SizeFitter::SetLayoutVertical)
+        .EndClass();
+}
+
+namespace {
+using video::VideoPlayer;
+using PlayerEvent = luab::Delegate<VideoPlayer*>;
+using PlayerError = luab::Delegate<VideoPlayer*, std::string>;
+using PlayerFrame = luab::Delegate<VideoPlayer*, int64_t>;
+using PlayerTime = luab::Delegate<VideoPlayer*, double>;
+
+// A player's event as a script property: a delegate goes in as the handler, and the handler
+// comes out as a delegate, so that scripts can add to it.
+template <typename D, typename F, typename... Extra>
+auto PlayerHandler(F VideoPlayer::*member) {
+    auto get = [member](VideoPlayer& p) {
+        F handler = p.*member;
+        if (!handler) return D();
+        return D([handler](VideoPlayer* source, Extra... extra) {
+            if (source) handler(*source, extra...);
+        });
+    };
+    auto set = [member](VideoPlayer& p, D delegate) {
+        if (delegate.Empty()) {
+            p.*member = nullptr;
+            return;
+        }
+        p.*member = [delegate](VideoPlayer& source, Extra... extra) { delegate(&source, extra...); };
+    };
+    return std::make_pair(get, set);
+}
+}  // namespace
+
+void BindEngineVideo(Registrar& r) {
+    r.BeginClass<video::VideoClip>("VideoClip")
+        .Property("frameCount", [](video::VideoClip& c) { return static_cast<double>(c.frameCount()); })
+        .Property("frameRate", &video::VideoClip::frameRate)
+        .Property("length", &video::VideoClip::Length)
+        .EndClass();
+    auto prepared = PlayerHandler<PlayerEvent>(&VideoPlayer::prepareCompleted);
+    auto started = PlayerHandler<PlayerEvent>(&VideoPlayer::started);
+    auto loop = PlayerHandler<PlayerEvent>(&VideoPlayer::loopPointReached);
+    auto error = PlayerHandler<PlayerError, VideoPlayer::ErrorEventHandler, std::string>(&VideoPlayer::errorReceived);
+    auto frame = PlayerHandler<PlayerFrame, VideoPlayer::FrameReadyEventHandler, int64_t>(&VideoPlayer::frameReady);
+    auto resync = PlayerHandler<PlayerTime, VideoPlayer::TimeEventHandler, double>(&VideoPlayer::clockResyncOccurred);
+    r.BeginClass<VideoPlayer, eng::ScriptComponent>("VideoPlayer")
+        .Field("url", &VideoPlayer::Url)
+        .Property("clip", [](VideoPlayer& p) { return luab::Shared<video::VideoClip>{p.clip}; },
+                  [](VideoPlayer& p, std::shared_ptr<video::VideoClip> clip) { p.clip = std::move(clip); })
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Field("sendFrameReadyEvents", &VideoPlayer::sendFrameReadyEvents)
+        .Property("isPlaying", &VideoPlayer::IsPlaying)
+        .Property("isPrepared", &VideoPlayer::IsPrepared)
+        .Property("time", &VideoPlayer::time, &VideoPlayer::SetTime)
+        .Property("frame", [](VideoPlayer& p) { return static_cast<double>(p.frame()); })
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Stop", &VideoPlayer::Stop)
+        .Property("prepareCompleted", prepared.first, prepared.second)
+        .Property("started", started.first, started.second)
+        .Property("loopPointReached", loop.first, loop.second)
+        .Property("errorReceived", error.first, error.second)
+        .Property("frameReady", frame.first, frame.second)
+        .Property("clockResyncOccurred", resync.first, resync.second)
+        .EndClass();
+    r.BeginModule("VideoPlayer")
+        .DelegateConstructor<PlayerEvent>("EventHandler")
+        .DelegateConstructor<PlayerError>("ErrorEventHandler")
+        .DelegateConstructor<PlayerFrame>("FrameReadyEventHandler")
+        .DelegateConstructor<PlayerTime>("TimeEventHandler")
+        .EndModule();
+}
+
+void BindEngineLazy(Registrar& r) {
+    r.AddPreload("Engine.MeshRenderer", typeid(eng::MeshRenderer),
+                 [](Registrar& rr) { rr.BeginClass<eng::MeshRenderer, eng::Renderer>("MeshRenderer").EndClass(); });
+    r.AddPreload("Engine.BoxCollider", typeid(eng::BoxCollider), [](Registrar& rr) {
+        using C = eng::BoxCollider;
+        rr.BeginClass<C, eng::ScriptComponent>("BoxCollider")
+            .Property("center", &C::Center, &C::SetCenter)
+            .Property("size", &C::Size, &C::SetSize)
+            .EndClass();
+    });
+    r.AddPreload("Engine.MeshCollider", typeid(eng::MeshCollider), [](Registrar& rr) {
+        rr.BeginClass<eng::MeshCollider, eng::ScriptComponent>("MeshCollider")
+            .Field("convex", &eng::MeshCollider::convex)
+            .Field("isTrigger", &eng::MeshCollider::isTrigger)
+            .EndClass();
+    });
+    r.AddPreload("Engine.SphereCollider", typeid(eng::SphereCollider), [](Registrar& rr) {
+        using C = eng::SphereCollider;
+        rr.BeginClass<C, eng::ScriptComponent>("SphereCollider")
+            .Property("center", &C::Center, &C::SetCenter)
+            .Property("radius", &C::Radius, &C::SetRadius)
+            .EndClass();
+    });
+    r.AddPreload("Engine.CharacterController", typeid(eng::CharacterController), [](Registrar& rr) {
+        using C = eng::CharacterController;
+        rr.BeginClass<C, eng::ScriptComponent>("CharacterController")
+            .Field("center", &C::center)
+            .Field("radius", &C::radius)
+            .Field("height", &C::height)
+            .Field("slopeLimit", &C::slopeLimit)
+            .Field("stepOffset", &C::stepOffset)
+            .EndClass();
+    });
+    r.AddPreload("Engine.CapsuleCollider", typeid(eng::CapsuleCollider), [](Registrar& rr) {
+        using C = eng::CapsuleCollider;
+        rr.BeginClass<C, eng::ScriptComponent>("CapsuleCollider")
+            .Field("center", &C::center)
+            .Field("radius", &C::radius)
+            .Field("height", &C::height)
+            .Field("direction", &C::direction)
+            .Field("isTrigger", &C::isTrigger)
+            .EndClass();
+    });
+    r.AddPreload("Engine.LegacyAnimation", typeid(eng::LegacyAnimation), [](Registrar& rr) {
+        using A = eng::LegacyAnimation;
+        rr.BeginClass<A, eng::ScriptComponent>("LegacyAnimation")
+            .Property("clip", [](A& a) { return luab::Shared<eng::AnimationClip>{a.Clip()}; },
+                      [](A& a, std::shared_ptr<eng::AnimationClip> clip) { a.SetClip(std::move(clip)); })
+            .Property("isPlaying", [](A& a) { return a.IsPlaying(); })
+            .Method("Play", [](A& a) { return a.Play(); }, [](A& a, std::string name) { return a.Play(name); })
+            .Method("IsPlaying", [](A& a, std::string name) { return a.IsPlaying(name); })
+            .Method("GetClipCount", &A::ClipCount)
+            .Method("RemoveClip", [](A& a, std::string name) { a.RemoveClip(name); })
+            .EndClass();
+    });
+    r.AddPreload("Engine.AnimationClip", typeid(eng::AnimationClip), [](Registrar& rr) {
+        rr.BeginClass<eng::AnimationClip>("AnimationClip")
+            .Constructor<>()
+            .Field("name", &eng::AnimationClip::name)
+            .Field("length", &eng::AnimationClip::length)
+            .EndClass();
+    });
+    r.AddPreload("Engine.AnimationState", typeid(eng::AnimationState), [](Registrar& rr) {
+        using S = eng::AnimationState;
+        rr.BeginClass<S>("AnimationState")
+            .Property("name", [](S& s) { return s.Name(); })
+            .Property("length", &S::Length)
+            .Property("time", &S::Time, &S::SetTime)
+            .Property("normalizedTime", &S::NormalizedTime)
+            .EndClass();
+    });
+    r.AddPreload("Engine.BlendWeights", typeid(eng::BlendWeights), [](Registrar& rr) {
+        rr.BeginEnum("BlendWeights")
+            .Enumerator("OneBone", eng::BlendWeights::OneBone)
+            .Enumerator("TwoBones", eng::BlendWeights::TwoBones)
+            .Enumerator("FourBones", eng::BlendWeights::FourBones)
+            .EndEnum();
+    });
+    r.AddPreload("Engine.RenderTexture", typeid(eng::RenderTexture), [](Registrar& rr) {
+        using T = eng::RenderTexture;
+        rr.BeginClass<T>("RenderTexture")
+            .Constructor<int, int, int>()
+            .Property("width", &T::width)
+            .Property("height", &T::height)
+            .Property("depth", &T::depth)
+            .EndClass();
+    });
+    r.AddPreload("Engine.Rigidbody", typeid(eng::Rigidbody), [](Registrar& rr) {
+        using B = eng::Rigidbody;
+        rr.BeginClass<B, eng::ScriptComponent>("Rigidbody")
+            .Field("mass", &B::mass)
+            .Field("useGravity", &B::useGravity)
+            .Field("isKinematic", &B::isKinematic)
+            .Field("velocity", &B::velocity)
+            .EndClass();
+    });
 }
 
 // Records reach scripts as copies (a kept one never changes); scripts may make their own to

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/assets/Font.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/events/ControlEventBase.h"
@@ -28,6 +29,7 @@
 #include "platform/lua/OrderedDict.h"
 #include "platform/lua/Registrar.h"
 #include "platform/lua/Shared.h"
+#include "scripting/LuaFormLogic.h"
 #include "scripting/LuaMapExtend.h"
 #include "scripting/LuaUGuiForm.h"
 #include "scripting/UGuiForm.h"
@@ -141,6 +143,19 @@ void BindUGuiForm(Registrar& r) {
         .Property("Tween", &UGuiForm::Tween)
         .Property("IsShow", &UGuiForm::IsShow)
         .Constant("DepthFactor", UGuiForm::DepthFactor)
+        .EndClass();
+}
+
+void BindLuaFormLogic(Registrar& r) {
+    r.BeginClass<LuaFormLogic, UGuiForm>("LuaFormLogic")
+        .Method("AddClick", &LuaFormLogic::AddClick)
+        .Method("AddInputFieldEndEdit", &LuaFormLogic::AddInputFieldEndEdit)
+        .Method("AddItemClick", &LuaFormLogic::AddItemClick)
+        .Method("RemoveClick", &LuaFormLogic::RemoveClick)
+        .Method("GetClickEvent", &LuaFormLogic::GetClickEvent)
+        .Method("ClearClick", &LuaFormLogic::ClearClick)
+        .Method("OnReconnectSuccess", &LuaFormLogic::OnReconnectSuccess)
+        .Method("PlaySound", &LuaFormLogic::PlaySound)
         .EndClass();
 }
 

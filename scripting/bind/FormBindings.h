@@ -10,6 +10,7 @@ namespace GameMain::Runtime {
 void BindTweenProxy(luab::Registrar& r);
 void BindUIExtension(luab::Registrar& r);
 void BindUGuiForm(luab::Registrar& r);
+void BindLuaFormLogic(luab::Registrar& r);
 void BindUIAnimation(luab::Registrar& r);
 void BindLuaUGuiForm(luab::Registrar& r);
 void BindLuaMapExtend(luab::Registrar& r);

@@ -14,6 +14,7 @@
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
+#include "scripting/bind/ToolkitBindings.h"
 
 namespace GameMain::Runtime {
 
@@ -33,12 +34,16 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.BeginModule("Events");
         BindEngineEvents(r);
         r.EndModule();
+        r.BeginModule("Video");
+        BindEngineVideo(r);
+        r.EndModule();
         r.EndModule();
 
         BindToggleTabGroup(r);
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
         BindBackGroudMgr(r);
+        BindAutoSuitText(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
         // Lists, listeners and the carousel (rows 5-10, 12-14), the tab bar (row 11).
@@ -65,12 +70,15 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindDebuggerExtension(r);
         BindLuaExtension(r);
         BindUGuiForm(r);
+        BindLuaFormLogic(r);
         BindSceneType(r);
         BindUIAnimation(r);
         BindLuaUGuiForm(r);
         BindAssetUtility(r);
+        BindTransformUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        BindUIFunctionUtillity(r);
         // Simulated clicks (row 44).
         BindExecuteEventsUtility(r);
         BindLuaMapExtend(r);
@@ -80,6 +88,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindRandomMapExtension(r);
         BindRandomMapCreate(r);
         BindRandomMapDraw(r);
+        BindGuideOutMask(r);
         r.BeginModule("Constant");
         BindProcedureData(r);
         BindAssetPriority(r);
@@ -108,6 +117,11 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindByteArray(r);
         r.EndModule();
         r.EndModule();
+    }
+    {
+        // The preload list, once the global module is closed.
+        luab::Registrar r(state);
+        BindEngineLazy(r);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.Log().Write(base::LogLevel::Info,

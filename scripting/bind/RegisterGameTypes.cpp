@@ -3,6 +3,7 @@
 #include "cards/CardsComponentTypes.h"
 #include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
+#include "platform/video/VideoPlayer.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
 #include "ui/UiComponentTypes.h"
@@ -11,6 +12,7 @@ namespace GameMain::Runtime {
 
 void RegisterGameTypes() {
     fw::ModuleTypes::Register();
+    video::VideoPlayer::RegisterType();
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();

@@ -38,6 +38,8 @@ TEST(CommandParserTest, ReadsEveryCommand) {
          "Assets/GameMain/Scenes/Demo.scene"},
         {"step 0", Verb::Step, {}, {}, 0, 0, ""},
         {"step 120", Verb::Step, {}, {}, 0, 120, ""},
+        {"sdk SDK_LOGIN~{\"token\": \"t\"}", Verb::Sdk, {}, {}, 0, 0, "SDK_LOGIN~{\"token\": \"t\"}"},
+        {"gui", Verb::Gui, {}, {}, 0, 0, ""},
         {"quit", Verb::Quit, {}, {}, 0, 0, ""},
     };
     for (const Good& c : cases) {
@@ -95,6 +97,8 @@ TEST(CommandParserTest, MalformedLinesSayWhatWasExpected) {
         {"step 99999999999999999999", "expected 'step N'"},
         {"step 1 2", "expected 'step N'"},
         {"quit now", "expected 'quit'"},
+        {"sdk", "expected 'sdk TEXT'"},
+        {"gui all", "expected 'gui'"},
     };
     for (const auto& [line, error] : cases) {
         CommandParser::Parsed parsed = CommandParser::Parse(line);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ImmediateGui.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/KeyCode.h"
@@ -86,6 +88,30 @@ TEST_F(CommandRunnerTest, StepWaitsItsFramesAndQuitStops) {
     EXPECT_TRUE(runner.Stopped());
     EXPECT_EQ(runner.ExitStatus(), 0);
     EXPECT_EQ(reader.Next(), "tap 6 6");
+}
+
+// A posted platform message reaches the named object's component in the next frame; gui
+// prints what the last GUI pass drew.
+TEST_F(CommandRunnerTest, SdkPostsToTheBridgeObjectAndGuiPrintsTheLastPass) {
+    class Probe final : public eng::ScriptComponent {
+    public:
+        std::vector<std::string> got;
+
+    protected:
+        void OnMessage(const std::string& method, const std::string& text) override { got.push_back(method + " " + text); }
+        void OnImmediateGui() override {
+            eng::ImmediateGui::Label(base::Rect(250, 500, 200, 200), "60.00");
+            eng::ImmediateGui::Button("Go", 30.5f);
+        }
+    };
+    Probe* probe = eng::GameObject::Create("SDK_CALLBACK")->AddComponent<Probe>();
+    CommandReader reader({"sdk K~a~b", "step 2"});
+    Frame(reader);
+    Frame(reader);
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"SDKCallMessage K~a~b"}));
+    std::ostringstream out;
+    CommandRunner::PrintGui(out);
+    EXPECT_EQ(out.str(), "gui label 250 500 200 200 60.00\ngui button 0 0 0 30.50 Go\n");
 }
 
 TEST_F(CommandRunnerTest, AwaitSeesLinesSinceTheStartAndLaterOnes) {

@@ -60,10 +60,12 @@ TEST_F(CallsTest, SafeCallCases) {
     }
     std::vector<std::string> lines = h.Logs().Lines(base::LogLevel::Error);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("index failed"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("stack traceback"), std::string::npos) << lines[0];
-    // {1}, the host's stack trace, is empty behind the kept separator.
-    EXPECT_EQ(lines[0].substr(lines[0].size() - 2), "\n ");
+    // {0} is the error's message, {1} the traceback of the failing call.
+    size_t split = lines[0].find("\n ");
+    ASSERT_NE(split, std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].substr(0, split).find("index failed"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(0, split).find("stack traceback"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(split + 2).rfind("stack traceback", 0), 0u) << lines[0];
 }
 
 TEST_F(CallsTest, ArgumentsArriveInOrderWithTheirTypes) {

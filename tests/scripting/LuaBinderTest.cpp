@@ -8,10 +8,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/animation/LegacyAnimation.h"
+#include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/lua/LuaState.h"
+#include "platform/video/VideoPlayer.h"
 #include "tests/support/ScriptHarness.h"
 
 using Kind = luab::ClassRegistry::Registration::Kind;
@@ -31,6 +34,7 @@ const std::vector<Row> kOwnRows = {
     // The card hand.
     {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
     {3, "BackGroudMgr", Kind::Class, "Engine.ScriptComponent"},
+    {4, "AutoSuitText", Kind::Class, "Engine.UI.Text"},
     {5, "GameMain.Runtime.PropagateEventTrigger", Kind::Class, "Engine.Events.EventTrigger"},
     {6, "GameMain.Runtime.CustomScroll", Kind::Class, "Engine.ScriptComponent"},
     {7, "GameMain.Runtime.EventTriggerListener", Kind::Class, "Engine.Events.EventTrigger"},
@@ -54,12 +58,15 @@ const std::vector<Row> kOwnRows = {
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
+    {31, "GameMain.Runtime.LuaFormLogic", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
     {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
     {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
+    {40, "GameMain.Runtime.TransformUtility", Kind::Class, ""},
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {43, "GameMain.Runtime.UIFunctionUtillity", Kind::Class, ""},
     {44, "GameMain.Runtime.ExecuteEventsUtility", Kind::Class, ""},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
     {48, "GameMain.Runtime.TabViewGroup", Kind::Class, "Engine.ScriptComponent"},
@@ -68,6 +75,7 @@ const std::vector<Row> kOwnRows = {
     {51, "GameMain.Runtime.RandomMapExtension", Kind::StaticLibrary, ""},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
     {53, "GameMain.Runtime.RandomMapDraw", Kind::Class, "Engine.ScriptComponent"},
+    {54, "GameMain.Runtime.GuideOutMask", Kind::Class, "Engine.UI.Graphic"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
     {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
     {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
@@ -122,19 +130,37 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
-    // The own delegate constructors, the module ones after row 58; no lazy registration of ours yet.
-    std::vector<std::string> delegates;
+    // The own delegate constructors, the module ones after row 58, and the engine's video
+    // player's; the lazy registrations close the list, in their fixed order.
+    std::vector<std::string> delegates, engineDelegates, preloads;
     size_t row58 = 0, firstModuleDelegate = 0;
     const auto& all = h.State().Classes().Registrations();
     for (size_t i = 0; i < all.size(); ++i) {
-        EXPECT_NE(all[i].kind, Kind::Preload) << all[i].path;
+        if (all[i].kind == Kind::Preload) {
+            preloads.push_back(all[i].path);
+            continue;
+        }
+        EXPECT_TRUE(preloads.empty()) << all[i].path << " after a lazy registration";
         if (all[i].path == "GameMain.Runtime.RandomMap.RandomMapDrawType") row58 = i;
-        if (all[i].kind != Kind::DelegateConstructor || !IsOwn(all[i].path)) continue;
+        if (all[i].kind != Kind::DelegateConstructor) continue;
+        if (!IsOwn(all[i].path)) {
+            engineDelegates.push_back(all[i].path);
+            continue;
+        }
         delegates.push_back(all[i].path);
         if (delegates.size() == 8) firstModuleDelegate = i;
     }
     EXPECT_EQ(delegates, kOwnDelegates);
     EXPECT_GT(firstModuleDelegate, row58);
+    EXPECT_EQ(preloads, (std::vector<std::string>{"Engine.MeshRenderer", "Engine.BoxCollider", "Engine.MeshCollider",
+                                                  "Engine.SphereCollider", "Engine.CharacterController",
+                                                  "Engine.CapsuleCollider", "Engine.LegacyAnimation",
+                                                  "Engine.AnimationClip", "Engine.AnimationState", "Engine.BlendWeights",
+                                                  "Engine.RenderTexture", "Engine.Rigidbody"}));
+    EXPECT_EQ(engineDelegates, (std::vector<std::string>{"Engine.Video.VideoPlayer.EventHandler",
+                                                         "Engine.Video.VideoPlayer.ErrorEventHandler",
+                                                         "Engine.Video.VideoPlayer.FrameReadyEventHandler",
+                                                         "Engine.Video.VideoPlayer.TimeEventHandler"}));
 }
 
 // A delegate constructor takes (fn | nil [, table]); the module's and the class member's
@@ -361,4 +387,72 @@ TEST(LuaBinderObjects, UiStateIsReadAndWrittenThroughEngineUi) {
     EXPECT_EQ(slider->Value(), 1.0f);  // clamped to the default range
     EXPECT_TRUE(h.Eval<bool>("return tostring(label):find('Engine.UI.Text') ~= nil and bar.interactable"));
     EXPECT_NE(h.ErrorOf("label.nope = 1").find("nope"), std::string::npos);
+}
+
+TEST(LuaBinderLazy, EngineClassesRegisterOnceOnFirstRequireOrPush) {
+    ScriptHarness h;
+    auto classRecords = [&h](const std::string& path) {
+        int n = 0;
+        for (const auto& r : h.State().Classes().Registrations())
+            if (r.path == path && r.kind != Kind::Preload) ++n;
+        return n;
+    };
+    EXPECT_TRUE(h.Eval<bool>("return rawget(Engine, 'MeshCollider') == nil and rawget(Engine, 'LegacyAnimation') == nil"));
+    EXPECT_TRUE(h.Eval<bool>("local M = require('Engine.MeshCollider') return type(M) == 'table' and M == Engine.MeshCollider"));
+    EXPECT_TRUE(h.Eval<bool>("return require('Engine.MeshCollider') == Engine.MeshCollider"));
+    EXPECT_EQ(classRecords("Engine.MeshCollider"), 1);
+    EXPECT_EQ(h.Eval<int>("return require('Engine.BlendWeights').TwoBones"), 2);
+
+    // The first push of an object of the type registers it too.
+    eng::GameObject* go = eng::GameObject::Create("Animated");
+    go->AddComponent<eng::LegacyAnimation>();
+    h.Run("A = Engine.GameObject.Find('Animated'):GetComponent('LegacyAnimation')");
+    EXPECT_EQ(h.Eval<std::string>("return tostring(rawget(Engine, 'LegacyAnimation') ~= nil) .. ' ' .. tostring(A.isPlaying)"),
+              "true false");
+    EXPECT_EQ(classRecords("Engine.LegacyAnimation"), 1);
+    EXPECT_EQ(h.Eval<int>("return require('Engine.RenderTexture').New(64, 32, 0).width"),
+              64);
+    h.Run("A = nil");
+}
+
+TEST(LuaBinderToolkit, TheFittedTextIsGlobalAndTheHelpersWorkFromScripts) {
+    ScriptHarness h;
+    EXPECT_TRUE(h.Eval<bool>("return type(AutoSuitText) == 'table' and GameMain.Runtime.AutoSuitText == nil"));
+    eng::GameObject* go = eng::GameObject::Create("Choice");
+    auto* dropdown = go->AddComponent<eng::Dropdown>();
+    h.Run("local d = Engine.GameObject.Find('Choice'):GetComponent('Dropdown') "
+          "GameMain.Runtime.UIFunctionUtillity.SetDropDownOptions(d, {{desc = 'a'}, 7, {desc = 'c'}, {}, {desc = 5}})");
+    EXPECT_EQ(dropdown->Options(), (std::vector<std::string>{"a", "c", "", ""}));
+    h.Run("GameMain.Runtime.TransformUtility.SetPositionY(Engine.GameObject.Find('Choice').transform, 5)");
+    EXPECT_FLOAT_EQ(go->GetTransform()->Position().y, 5);
+    EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.UIFunctionUtillity.GetPhysics2DRaycast(Vector2.New(0, 0), "
+                             "Vector2.New(0, 0)) == nil"));
+}
+
+TEST(LuaBinderDelegates, TheVideoPlayersDelegateConstructorsTakeEveryForm) {
+    ScriptHarness h;
+    auto* player = eng::GameObject::Create("Screen")->AddComponent<video::VideoPlayer>();
+    h.Run("P = Engine.GameObject.Find('Screen'):GetComponent('VideoPlayer') E = Engine.Video.VideoPlayer Seen = {}");
+    struct Case {
+        const char* make;
+        const char* seen;  // after one invocation
+    };
+    for (const Case& c : {Case{"E.EventHandler(nil)", ""},
+                          Case{"E.EventHandler(function(p) Seen[#Seen + 1] = p.gameObject.name end)", "Screen"},
+                          Case{"E.EventHandler(function(t, p) Seen[#Seen + 1] = t.tag .. p.gameObject.name end, {tag = 'T:'})",
+                               "T:Screen"}}) {
+        h.Run(std::string("Seen = {} P.started = ") + c.make);
+        if (player->started) player->started(*player);
+        EXPECT_EQ(h.Eval<std::string>("return table.concat(Seen)"), c.seen) << c.make;
+    }
+    EXPECT_NE(h.ErrorOf("E.EventHandler(5)"), "");
+    EXPECT_NE(h.ErrorOf("E.EventHandler(function() end, 5)"), "");
+    h.Run("P.errorReceived = E.ErrorEventHandler(function(p, m) Seen = {m} end)");
+    player->errorReceived(*player, "broken");
+    EXPECT_EQ(h.Eval<std::string>("return Seen[1]"), "broken");
+    h.Run("P.started = nil P.errorReceived = nil P = nil E = nil Seen = nil collectgarbage()");
+    h.Step(2);
+    EXPECT_EQ(h.State().LiveRefCount(), 0);
+    EXPECT_FALSE(player->started);
+    EXPECT_FALSE(player->errorReceived);
 }

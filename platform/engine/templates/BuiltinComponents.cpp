@@ -12,12 +12,14 @@
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/SizeFitter.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiRaycaster.h"
 #include "platform/engine/world/BoxCollider.h"
+#include "platform/engine/world/BoxCollider2D.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/MeshRenderer.h"
 #include "platform/engine/world/SphereCollider.h"
@@ -49,6 +51,7 @@ void BuiltinComponents::Register() {
     Image::RegisterType();
     RawImage::RegisterType();
     Text::RegisterType();
+    SizeFitter::RegisterType();
     Button::RegisterType();
     Toggle::RegisterType();
     ToggleGroup::RegisterType();
@@ -62,6 +65,7 @@ void BuiltinComponents::Register() {
     MeshRenderer::RegisterType();
     BoxCollider::RegisterType();
     SphereCollider::RegisterType();
+    BoxCollider2D::RegisterType();
     LegacyAnimation::RegisterType();
 }
 

@@ -71,9 +71,11 @@ const ComponentType* ComponentTypes::Find(std::string_view name) {
     return it == registry.byName.end() ? nullptr : it->second.get();
 }
 
-const ComponentType* ComponentTypes::FindFor(const Component& component) {
+const ComponentType* ComponentTypes::FindFor(const Component& component) { return FindByType(typeid(component)); }
+
+const ComponentType* ComponentTypes::FindByType(std::type_index type) {
     Registry& registry = Types();
-    auto it = registry.byType.find(typeid(component));
+    auto it = registry.byType.find(type);
     return it == registry.byType.end() ? nullptr : it->second;
 }
 

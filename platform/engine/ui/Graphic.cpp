@@ -4,6 +4,7 @@
 #include "platform/engine/RectMath.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/MeshBuilder.h"
 
 namespace eng {
 
@@ -25,6 +26,20 @@ Canvas* Graphic::GetCanvas() const {
 bool Graphic::Raycast(base::Vector2 screenPoint) const {
     RectTransform* rect = GetRectTransform();
     return rect && RectMath::ContainsScreenPoint(*rect, screenPoint);
+}
+
+void Graphic::OnBuildMesh(MeshBuilder& mesh) const {
+    mesh.Clear();
+    RectTransform* rect = GetRectTransform();
+    if (!rect) return;
+    base::Rect r = rect->Rect();
+    base::Color32 color = base::Color32::FromColor(m_Color);
+    mesh.AddVert({r.x, r.y, 0}, color);
+    mesh.AddVert({r.x, r.y + r.height, 0}, color);
+    mesh.AddVert({r.x + r.width, r.y + r.height, 0}, color);
+    mesh.AddVert({r.x + r.width, r.y, 0}, color);
+    mesh.AddTriangle(0, 1, 2);
+    mesh.AddTriangle(2, 3, 0);
 }
 
 void Graphic::SetAllDirty() {

@@ -6,6 +6,7 @@
 namespace eng {
 
 class Canvas;
+class MeshBuilder;
 class RectTransform;
 
 // Base of the things a canvas draws (images, texts). Nothing is drawn; what a renderer
@@ -26,6 +27,10 @@ public:
     // Whether the screen point lies in its rectangle (filters and groups are the
     // raycaster's business).
     virtual bool Raycast(base::Vector2 screenPoint) const;
+
+    // The geometry over the rectangle: by default one quad (bottom-left, top-left, top-right,
+    // bottom-right) in the graphic's colour.
+    virtual void OnBuildMesh(MeshBuilder& mesh) const;
 
     void SetVerticesDirty() { ++m_VerticesDirty; }
     void SetMaterialDirty() { ++m_MaterialDirty; }

@@ -15,8 +15,9 @@ public:
     enum class HorizontalWrap { Wrap = 0, Overflow = 1 };
 
     const std::string& GetText() const { return m_Text; }
-    // Marks vertices and layout dirty when the text changes.
-    void SetText(std::string text);
+    // Marks vertices and layout dirty when the text changes. Every write of the text, from
+    // C++ or scripts, comes here, so a label that fits itself overrides it.
+    virtual void SetText(std::string text);
     int FontSize() const { return m_FontSize; }
     // Negative sizes count as 0.
     void SetFontSize(int size);
