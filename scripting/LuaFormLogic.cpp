@@ -163,7 +163,7 @@ void LuaFormLogic::Bind(eng::GameObject* go, const luab::LuaFunction& fn, eng::C
 
 void LuaFormLogic::AddClick(eng::GameObject* go, const luab::LuaFunction& fn) {
     eng::Ref<eng::GameObject> target(go);
-    Bind(go, fn, [fn, target](const std::vector<eng::EventArg>&) {
+    Bind(go, fn, [fn, target](std::span<const eng::EventArg>) {
         eng::GameObject* clicked = target.Get();
         if (clicked && !clicked->GetComponent<UIBtnSound>()) PlayCommonClickSound();
         fn.Call(clicked);
@@ -172,13 +172,13 @@ void LuaFormLogic::AddClick(eng::GameObject* go, const luab::LuaFunction& fn) {
 
 void LuaFormLogic::AddItemClick(eng::GameObject* go, const luab::LuaFunction& fn, const luab::LuaRef& userData) {
     eng::Ref<eng::GameObject> target(go);
-    Bind(go, fn, [fn, target, userData](const std::vector<eng::EventArg>&) { fn.Call(target.Get(), userData); });
+    Bind(go, fn, [fn, target, userData](std::span<const eng::EventArg>) { fn.Call(target.Get(), userData); });
 }
 
 void LuaFormLogic::AddInputFieldEndEdit(eng::InputField* inputField, const luab::LuaFunction& fn) {
     if (!inputField || !fn.IsValid()) return;
     eng::Ref<eng::InputField> target(inputField);
-    m_Listeners.Attach(inputField->onEndEdit, fn, [fn, target](const std::vector<eng::EventArg>& args) {
+    m_Listeners.Attach(inputField->onEndEdit, fn, [fn, target](std::span<const eng::EventArg> args) {
         UnityEventExtentions::CallWith(fn, args, target.Get());
     });
 }
