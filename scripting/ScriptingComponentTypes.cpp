@@ -2,6 +2,8 @@
 
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
+#include "scripting/LuaEntity.h"
+#include "scripting/LuaEntityLogic.h"
 #include "scripting/LuaLooper.h"
 #include "scripting/LuaMapExtend.h"
 #include "scripting/LuaUGuiForm.h"
@@ -18,6 +20,9 @@ void ScriptingComponentTypes::Register() {
     UGuiGroupHelper::RegisterType();
     LuaUGuiForm::RegisterType();
     LuaMapExtend::RegisterType();
+    // Entities driven by scripts.
+    ComponentTypes::Register<LuaEntity>("LuaEntity");
+    LuaEntityLogic::RegisterType();
 }
 
 }  // namespace GameMain::Runtime

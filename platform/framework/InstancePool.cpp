@@ -49,7 +49,7 @@ eng::GameObject* InstancePool::Take(std::string_view asset) {
     return nullptr;
 }
 
-void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance) {
+void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, bool recycle) {
     if (!instance || !instance->IsAlive()) {
         Log::Error("Instance of '{0}' not taken back: it is null or destroyed.", asset);
         return;
@@ -61,7 +61,7 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance) {
             return;
         }
     }
-    bool recycled = !m_OnRecycle || eng::Dispatch(instance, [&] { m_OnRecycle(*instance); });
+    bool recycled = !recycle || !m_OnRecycle || eng::Dispatch(instance, [&] { m_OnRecycle(*instance); });
     // The recycling may have destroyed it; one that failed is in no known state.
     if (!ref) return;
     if (!recycled) {

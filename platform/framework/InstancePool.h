@@ -41,8 +41,9 @@ public:
     eng::GameObject* Take(std::string_view asset);
     // Recycles the instance, deactivates it and keeps it as a spare of the asset. A null,
     // destroyed or already waiting instance is refused (logged); one whose recycling fails
-    // is destroyed.
-    void GiveBack(std::string_view asset, eng::GameObject* instance);
+    // is destroyed. A spare taken and never used goes back with `recycle` false: it is kept
+    // as it was, without recycling.
+    void GiveBack(std::string_view asset, eng::GameObject* instance, bool recycle = true);
     // Destroys the spares that have waited the expiry.
     void Tick();
     // Destroys every spare (shutdown).

@@ -8,6 +8,7 @@
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
+#include "scripting/bind/EntityBindings.h"
 #include "scripting/bind/FormBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
 #include "scripting/bind/MapBindings.h"
@@ -37,12 +38,17 @@ void LuaBinder::Bind(luab::LuaState& state) {
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
 
+        r.BeginModule("Std");
+        BindStdDelegates(r);
+        r.EndModule();
+
         r.BeginModule("GameMain").BeginModule("Runtime");
         BindTweenProxy(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
         BindDataTableExtension(r);
+        BindEntityExtension(r);
         BindLocalizationExtension(r);
         BindSoundExtension(r);
         BindUIExtension(r);
@@ -52,11 +58,17 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindLuaExtension(r);
         BindUGuiForm(r);
         BindSceneType(r);
+        BindEntity(r);
+        BindLuaEntity(r);
+        BindEntityData(r);
+        BindLuaEntityData(r);
         BindUIAnimation(r);
         BindLuaUGuiForm(r);
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        BindLuaEntityUserData(r);
+        BindLuaEntityLogic(r);
         BindLuaMapExtend(r);
         BindRandomMap(r);
         BindRandomMapCreate(r);

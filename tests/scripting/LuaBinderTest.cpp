@@ -34,6 +34,7 @@ const std::vector<Row> kOwnRows = {
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
+    {20, "GameMain.Runtime.EntityExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
     {23, "GameMain.Runtime.UIExtension", Kind::StaticLibrary, ""},
@@ -43,11 +44,17 @@ const std::vector<Row> kOwnRows = {
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
+    {33, "GameMain.Runtime.Entity", Kind::Class, "Framework.EntityLogic"},
+    {34, "GameMain.Runtime.LuaEntity", Kind::Class, "GameMain.Runtime.Entity"},
+    {35, "GameMain.Runtime.EntityData", Kind::Class, ""},
+    {36, "GameMain.Runtime.LuaEntityData", Kind::Class, "GameMain.Runtime.EntityData"},
     {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
     {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {45, "GameMain.Runtime.LuaEntityUserData", Kind::Class, ""},
+    {46, "GameMain.Runtime.LuaEntityLogic", Kind::Class, "Framework.EntityLogic"},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
@@ -85,9 +92,14 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
-    // No delegate constructor or lazy registration of ours exists yet.
-    for (const auto& r : h.State().Classes().Registrations())
-        EXPECT_TRUE(r.kind != Kind::DelegateConstructor && r.kind != Kind::Preload) << r.path;
+    // The one delegate constructor so far is the entity logic's action, in our module "Std"; no
+    // lazy registration of ours exists yet.
+    std::vector<std::string> delegates;
+    for (const auto& r : h.State().Classes().Registrations()) {
+        EXPECT_NE(r.kind, Kind::Preload) << r.path;
+        if (r.kind == Kind::DelegateConstructor) delegates.push_back(r.path);
+    }
+    EXPECT_EQ(delegates, std::vector<std::string>{"Std.Action_GameMain_Runtime_LuaEntityLogic"});
 }
 
 TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {

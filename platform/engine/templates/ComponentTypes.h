@@ -99,6 +99,8 @@ public:
     static const ComponentType* Find(std::string_view name);
     // The entry of the component's exact class, or null.
     static const ComponentType* FindFor(const Component& component);
+    // The entry registered for exactly that class, or null.
+    static const ComponentType* FindByType(std::type_index type);
 
 private:
     static ComponentType& Add(ComponentType type);
