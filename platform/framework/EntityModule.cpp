@@ -42,18 +42,22 @@ void EntityModule::Awake() {
     AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
 }
 
-void EntityModule::OnDestroy() {
+std::vector<EntityInstance*> EntityModule::HideAllForShutdown() {
     m_Showings.clear();
+    std::vector<EntityInstance*> shown = m_Entities;
+    for (EntityInstance* entity : shown) Unlink(*entity);
+    for (EntityInstance* entity : shown) Tell(entity->m_Logic, [](EntityLogic& l) { l.OnHide(true, {}); });
+    return shown;
+}
+
+void EntityModule::OnAppQuit() {
+    // Before everything is destroyed, so that the logics still have their objects.
+    HideAllForShutdown();
+}
+
+void EntityModule::OnDestroy() {
     // Raw pointers are still good here: every instance forgets itself in its own OnDestroy.
-    std::vector<EntityInstance*> shown = std::exchange(m_Entities, {});
-    for (EntityInstance* entity : shown) {
-        entity->m_Module = nullptr;
-        entity->m_Parent = nullptr;
-        entity->m_Children.clear();
-        if (entity->m_Group) std::erase(entity->m_Group->m_Entities, entity);
-        Tell(entity->m_Logic, [](EntityLogic& l) { l.OnHide(true, {}); });
-    }
-    for (EntityInstance* entity : shown) {
+    for (EntityInstance* entity : HideAllForShutdown()) {
         entity->m_Group = nullptr;
         eng::GameObject::Destroy(entity->GetGameObject());
     }

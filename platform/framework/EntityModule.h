@@ -37,8 +37,9 @@ class TemplateAsset;
 //
 // Hiding hides the attached entities first (deepest first), detaches the entity, runs
 // OnHide and gives the instance back to its group's pool, which runs OnRecycle; hiding an
-// id still loading cancels its show, with no logic call. When the module goes, every shown
-// entity gets OnHide(isShutdown) and every instance is destroyed.
+// id still loading cancels its show, with no logic call. When the application quits (while
+// the objects still exist) or the module goes, every shown entity gets OnHide(isShutdown);
+// when the module goes every instance is destroyed.
 //
 // Bad requests (an unknown group, logic type or id, an id in use, a failed load, an attach
 // that would make a loop) are logged and change nothing. Every logic call runs under the
@@ -91,6 +92,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnAppQuit() override;
     void OnDestroy() override;
 
 private:
@@ -122,6 +124,8 @@ private:
     // An instance destroyed while shown.
     void Forget(EntityInstance* entity);
     void Unlink(EntityInstance& entity);
+    // Every shown entity, forgotten and told OnHide(isShutdown); they stay where they are.
+    std::vector<EntityInstance*> HideAllForShutdown();
     static std::string PoolKey(std::string_view assetName, const eng::ComponentType& logicType);
     static void Recycle(eng::GameObject& instance);
 
