@@ -44,6 +44,7 @@ void EntityModule::Awake() {
 
 std::vector<EntityInstance*> EntityModule::HideAllForShutdown() {
     m_Showings.clear();
+    m_LoadingIds.clear();
     std::vector<EntityInstance*> shown = m_Entities;
     for (EntityInstance* entity : shown) Unlink(*entity);
     for (EntityInstance* entity : shown) Tell(entity->m_Logic, [](EntityLogic& l) { l.OnHide(true, {}); });
@@ -96,16 +97,23 @@ std::vector<EntityGroup*> EntityModule::GetAllEntityGroups() const {
 bool EntityModule::HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
 
 EntityInstance* EntityModule::GetEntity(int entityId) const {
-    for (EntityInstance* entity : m_Entities)
-        if (entity->m_Id == entityId) return entity;
-    return nullptr;
+    auto it = m_ById.find(entityId);
+    return it == m_ById.end() ? nullptr : it->second;
+}
+
+void EntityModule::EraseShown(EntityInstance& entity) {
+    // Hides come mostly in show order: look from the front, and stop at the first.
+    auto drop = [&](std::vector<EntityInstance*>& list) {
+        if (auto it = std::find(list.begin(), list.end(), &entity); it != list.end()) list.erase(it);
+    };
+    drop(m_Entities);
+    if (entity.m_Group) drop(entity.m_Group->m_Entities);
+    m_ById.erase(entity.m_Id);
 }
 
 std::vector<EntityInstance*> EntityModule::GetAllLoadedEntities() const { return m_Entities; }
 
-bool EntityModule::IsLoadingEntity(int entityId) const {
-    return std::any_of(m_Showings.begin(), m_Showings.end(), [&](const Showing& s) { return s.entityId == entityId; });
-}
+bool EntityModule::IsLoadingEntity(int entityId) const { return m_LoadingIds.count(entityId) != 0; }
 
 std::string EntityModule::PoolKey(std::string_view assetName, const eng::ComponentType& logicType) {
     return base::Format("{0} ({1})", assetName, logicType.name);
@@ -134,6 +142,7 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     showing.requestFrame = eng::Time::Frame();
     showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(PoolKey(showing.assetName, *logicType)));
     if (showing.spare) {
+        m_LoadingIds.insert(entityId);
         m_Showings.push_back(std::move(showing));
         return;
     }
@@ -141,6 +150,7 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     if (!resources) return refuse("there is no resource component.");
     int serial = showing.serial;
     std::string assetName = showing.assetName;
+    m_LoadingIds.insert(entityId);
     m_Showings.push_back(std::move(showing));
     ResourceModule::LoadAssetCallbacks callbacks;
     eng::Ref<EntityModule> self(this);
@@ -156,14 +166,19 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
 }
 
 EntityModule::Showing* EntityModule::FindShowing(int serial) {
-    auto it = std::find_if(m_Showings.begin(), m_Showings.end(), [&](const Showing& s) { return s.serial == serial; });
-    return it == m_Showings.end() ? nullptr : &*it;
+    // Serials grow in request order.
+    auto it = std::lower_bound(m_Showings.begin(), m_Showings.end(), serial,
+                               [](const Showing& s, int value) { return s.serial < value; });
+    return it == m_Showings.end() || it->serial != serial || it->done ? nullptr : &*it;
 }
 
-EntityModule::Showing EntityModule::TakeShowing(int serial) {
-    auto it = std::find_if(m_Showings.begin(), m_Showings.end(), [&](const Showing& s) { return s.serial == serial; });
-    Showing taken = std::move(*it);
-    m_Showings.erase(it);
+EntityModule::Showing EntityModule::TakeShowing(Showing& showing) {
+    // Marked and left in place: the tick drops taken entries in one pass.
+    showing.done = true;
+    m_LoadingIds.erase(showing.entityId);
+    Showing taken = std::move(showing);
+    showing.serial = taken.serial;
+    showing.done = true;
     return taken;
 }
 
@@ -179,27 +194,29 @@ void EntityModule::OnTemplateLoaded(int serial, const std::shared_ptr<eng::Asset
 }
 
 void EntityModule::OnTemplateFailed(int serial, const std::string& errorMessage) {
-    if (!FindShowing(serial)) return;
-    Showing taken = TakeShowing(serial);
+    Showing* showing = FindShowing(serial);
+    if (!showing) return;
+    Showing taken = TakeShowing(*showing);
     Log::Error("Entity {0} ('{1}') is not shown: {2}", taken.entityId, taken.assetName, errorMessage);
 }
 
 void EntityModule::Tick() {
     int64_t frame = eng::Time::Frame();
-    std::vector<int> due;
-    for (const Showing& s : m_Showings)
-        if (s.loaded || (s.spare.IsSet() && s.requestFrame < frame)) due.push_back(s.serial);
-    for (int serial : due)
-        if (FindShowing(serial)) Complete(TakeShowing(serial));
+    // Shows asked for meanwhile are appended and not due yet.
+    for (size_t i = 0, n = m_Showings.size(); i < n; ++i) {
+        Showing& s = m_Showings[i];
+        if (!s.done && (s.loaded || (s.spare.IsSet() && s.requestFrame < frame))) Complete(TakeShowing(s));
+    }
+    std::erase_if(m_Showings, [](const Showing& s) { return s.done; });
 
     float elapse = Seconds(eng::Time::GameDelta());
     float realElapse = Seconds(eng::Time::RealDelta());
-    std::vector<eng::Ref<EntityInstance>> shown(m_Entities.begin(), m_Entities.end());
-    for (const eng::Ref<EntityInstance>& ref : shown) {
-        EntityInstance* entity = ref.Get();
-        if (entity && entity->m_Module == this)
+    // Objects are freed only in the Destroy stage, so the raw snapshot stays readable; one
+    // destroyed or hidden meanwhile is skipped.
+    m_UpdateSnapshot.assign(m_Entities.begin(), m_Entities.end());
+    for (EntityInstance* entity : m_UpdateSnapshot)
+        if (entity->IsAlive() && entity->m_Module == this)
             Tell(entity->m_Logic, [&](EntityLogic& l) { l.OnUpdate(elapse, realElapse); });
-    }
     for (auto& group : m_Groups) group->m_Pool.Tick();
 }
 
@@ -241,6 +258,7 @@ void EntityModule::Complete(Showing showing) {
     entity->m_PendingHide.reset();
     m_Entities.push_back(entity);
     group->m_Entities.push_back(entity);
+    m_ById[entity->m_Id] = entity;
 
     eng::Ref<EntityInstance> alive(entity);
     entity->m_Completing = true;
@@ -253,9 +271,10 @@ void EntityModule::Complete(Showing showing) {
 }
 
 void EntityModule::HideEntity(int entityId, std::any userData) {
-    auto loading = std::find_if(m_Showings.begin(), m_Showings.end(), [&](const Showing& s) { return s.entityId == entityId; });
+    auto loading = std::find_if(m_Showings.begin(), m_Showings.end(),
+                                [&](const Showing& s) { return !s.done && s.entityId == entityId; });
     if (loading != m_Showings.end()) {
-        Showing taken = TakeShowing(loading->serial);
+        Showing taken = TakeShowing(*loading);
         // A spare goes back untouched; a loading template is dropped when it arrives.
         if (eng::GameObject* spare = taken.spare.Get())
             GetEntityGroup(taken.groupName)->m_Pool.GiveBack(PoolKey(taken.assetName, *taken.logicType), spare, false);
@@ -294,8 +313,7 @@ void EntityModule::Hide(EntityInstance& entity, const std::any& userData) {
     if (!alive) return;
     if (entity.m_Parent) Detach(entity, userData);
     if (!alive) return;
-    std::erase(m_Entities, &entity);
-    if (entity.m_Group) std::erase(entity.m_Group->m_Entities, &entity);
+    EraseShown(entity);
     entity.m_Module = nullptr;
     Tell(entity.m_Logic, [&](EntityLogic& l) { l.OnHide(false, userData); });
     if (!alive) return;
@@ -406,8 +424,7 @@ std::vector<EntityInstance*> EntityModule::GetChildEntities(int parentEntityId) 
 }
 
 void EntityModule::Unlink(EntityInstance& entity) {
-    std::erase(m_Entities, &entity);
-    if (entity.m_Group) std::erase(entity.m_Group->m_Entities, &entity);
+    EraseShown(entity);
     if (entity.m_Parent) std::erase(entity.m_Parent->m_Children, &entity);
     entity.m_Parent = nullptr;
     for (EntityInstance* child : entity.m_Children) child->m_Parent = nullptr;

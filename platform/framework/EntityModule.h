@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -108,12 +110,14 @@ private:
         int64_t requestFrame = 0;
         eng::Ref<eng::GameObject> spare;        // a pooled instance; else the template is loading
         std::shared_ptr<TemplateAsset> loaded;  // the template, once it has loaded
+        bool done = false;                      // completed, failed or cancelled
     };
     void Tick();
     void OnTemplateLoaded(int serial, const std::shared_ptr<eng::Asset>& asset);
     void OnTemplateFailed(int serial, const std::string& errorMessage);
     Showing* FindShowing(int serial);
-    Showing TakeShowing(int serial);
+    Showing TakeShowing(Showing& showing);
+    void EraseShown(EntityInstance& entity);
     void Complete(Showing showing);
     void Hide(EntityInstance& entity, const std::any& userData);
     void Attach(EntityInstance& child, EntityInstance& parent, eng::Transform* parentTransform,
@@ -134,6 +138,9 @@ private:
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
     std::vector<Showing> m_Showings;  // request order
     std::vector<EntityInstance*> m_Entities;  // show order
+    std::unordered_map<int, EntityInstance*> m_ById;
+    std::unordered_set<int> m_LoadingIds;
+    std::vector<EntityInstance*> m_UpdateSnapshot;  // kept for its capacity
     int m_Serial = 0;
 };
 

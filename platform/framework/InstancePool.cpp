@@ -55,10 +55,13 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, b
         return;
     }
     eng::Ref<eng::GameObject> ref(instance);
-    for (const auto& [name, spares] : m_Spares) {
-        if (std::any_of(spares.begin(), spares.end(), [&](const Spare& s) { return s.object == ref; })) {
-            Log::Warning("Instance '{0}' is already waiting in the pool of '{1}'.", instance->Name(), name);
-            return;
+    // A waiting instance is inactive: only such a one needs the search.
+    if (!instance->ActiveSelf()) {
+        for (const auto& [name, spares] : m_Spares) {
+            if (std::any_of(spares.begin(), spares.end(), [&](const Spare& s) { return s.object == ref; })) {
+                Log::Warning("Instance '{0}' is already waiting in the pool of '{1}'.", instance->Name(), name);
+                return;
+            }
         }
     }
     bool recycled = !recycle || !m_OnRecycle || eng::Dispatch(instance, [&] { m_OnRecycle(*instance); });
@@ -73,8 +76,10 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, b
     if (it == m_Spares.end()) it = m_Spares.emplace(std::string(asset), Spares{}).first;
     Spares& spares = it->second;
     spares.push_back({ref, eng::Time::RealTime()});
-    DropDead(spares);
-    Trim(spares, static_cast<size_t>(m_Capacity));
+    if (spares.size() > static_cast<size_t>(m_Capacity)) {
+        DropDead(spares);
+        Trim(spares, static_cast<size_t>(m_Capacity));
+    }
 }
 
 void InstancePool::Tick() {

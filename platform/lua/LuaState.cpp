@@ -339,15 +339,41 @@ int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& resu
     int t = lua_type(m_L, tableIndex);
     if (t != LUA_TTABLE && t != LUA_TUSERDATA) return 0;
     if (t == LUA_TTABLE) {
-        // Plain tables are looked up raw; only a miss with a metatable needs protection.
-        lua_pushlstring(m_L, name.data(), name.size());
-        lua_rawget(m_L, tableIndex);
-        if (lua_isfunction(m_L, -1)) return 1;
-        bool miss = lua_isnil(m_L, -1);
-        lua_pop(m_L, 1);
-        if (!miss || !lua_getmetatable(m_L, tableIndex)) return 0;
-        lua_pop(m_L, 1);
+        // Tables are looked up raw, along __index chains of plain tables (a class's instances);
+        // only an __index function needs the protected lookup, since it runs script code.
+        int top = lua_gettop(m_L);
+        lua_pushvalue(m_L, tableIndex);
+        for (int depth = 0; depth < 16; ++depth) {
+            lua_pushlstring(m_L, name.data(), name.size());
+            lua_rawget(m_L, top + 1);
+            if (lua_isfunction(m_L, -1)) {
+                lua_replace(m_L, top + 1);
+                return 1;
+            }
+            bool miss = lua_isnil(m_L, -1);
+            lua_pop(m_L, 1);
+            if (!miss || !lua_getmetatable(m_L, top + 1)) break;
+            lua_pushliteral(m_L, "__index");
+            lua_rawget(m_L, -2);
+            if (lua_isnil(m_L, -1)) break;
+            if (!lua_istable(m_L, -1)) {
+                lua_settop(m_L, top);
+                return PushMethodProtected(tableIndex, name, result);
+            }
+            lua_replace(m_L, top + 1);
+            lua_settop(m_L, top + 1);
+            if (depth == 15) {
+                lua_settop(m_L, top);
+                return PushMethodProtected(tableIndex, name, result);
+            }
+        }
+        lua_settop(m_L, top);
+        return 0;
     }
+    return PushMethodProtected(tableIndex, name, result);
+}
+
+int LuaState::PushMethodProtected(int tableIndex, std::string_view name, CallResult& result) {
     lua_pushcfunction(m_L, GetFieldProtected);
     lua_pushvalue(m_L, tableIndex);
     lua_pushlstring(m_L, name.data(), name.size());

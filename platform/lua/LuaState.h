@@ -138,6 +138,8 @@ public:
     // nothing to call, -1 error (result filled); FailedCall fills `result` from the error on
     // top of the stack.
     int PushMethod(int tableIndex, std::string_view name, CallResult& result);
+    // The lookup through the metamethods, protected.
+    int PushMethodProtected(int tableIndex, std::string_view name, CallResult& result);
     void FailedCall(lua_State* L, CallResult& result);
 
 private:
