@@ -290,6 +290,41 @@ TEST_F(EntityTest, FacadeIdsFormsAndGroupQueries) {
     EXPECT_TRUE(entities->HasEntity(1));
 }
 
+TEST_F(EntityTest, ScriptErrorsAndBadDataAreLoggedAndTheLifeCycleGoesOn) {
+    // A raising callback is logged by the dispatcher and still released.
+    h.Framework().Engine().ExpectEngineErrors(2);
+    h.Run("E.ShowEntity('Token', 0, 'Token', function() error('callback failed') end)");
+    h.Step();
+    EXPECT_EQ(h.EngineLogs().Count("callback failed"), 1);
+    EXPECT_TRUE(entities->HasEntity(-1));
+    h.Run("E.HideEntity(-1)");
+    h.Step();
+    EXPECT_EQ(LiveRefs(), baseline);
+    // A failing OnInitCallBack of a preload: logged, the entity is still hidden and named.
+    ShowFigure(1, "Knight", "u.IsPreLoad = true u.OnInitCallBack = function() error('init callback failed') end");
+    h.Step();
+    EXPECT_EQ(h.EngineLogs().Count("init callback failed"), 1);
+    EXPECT_FALSE(entities->HasEntity(1));
+    EXPECT_EQ(Calls(), (Steps{"Knight.OnInit ud1"}));
+    // A module that does not exist (on the same pooled instance: the old table goes): one "Lua
+    // exception" line, no table, no calls.
+    int before = h.Logs().Count("Lua exception");
+    ShowFigure(2, "Nobody");
+    h.Step();
+    EXPECT_EQ(h.Logs().Count("Lua exception") - before, 1);
+    EXPECT_FALSE(FigureLogic(2)->EntityTable().IsValid());
+    h.Run("GE.Entity:HideEntity(2)");
+    EXPECT_EQ(Calls(), (Steps{"Knight.OnDestroy"}));
+    // User data that is no LuaEntityUserData: logged with the id, shown and named, no script work.
+    h.Run("GE.Entity:ShowEntity(3, Logic, 'Assets/GameMain/Entities/Figure.prefab', 'Figure', 0, {})");
+    h.Step();
+    EXPECT_EQ(h.Logs().Count("Entity 3: the show's user data is not a LuaEntityUserData"), 1);
+    ASSERT_TRUE(entities->HasEntity(3));
+    EXPECT_EQ(entities->GetEntity(3)->Handle()->Name(), "[Entity 3]");
+    EXPECT_EQ(FigureLogic(3)->Id(), 3);
+    EXPECT_TRUE(Calls().empty());
+}
+
 TEST(EntityFacade, WithoutAnEntityComponentEveryOperationRaises) {
     ScriptHarness h{FrameworkSetup().Without("EntityModule")};
     for (const char* chunk : {"GameMain.Runtime.EntityExtension.ShowEntity('Token', 0, 'Token', {})",
