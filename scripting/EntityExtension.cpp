@@ -121,7 +121,8 @@ void EntityExtension::HideGroupAllEntity(std::string_view entityGroup) {
     fw::EntityModule& module = Component();
     fw::EntityGroup* group = module.GetEntityGroup(entityGroup);
     if (!group) throw eng::GameError("没有找到实体组" + std::string(entityGroup));
-    std::vector<eng::Ref<fw::EntityInstance>> copy(group->GetAllEntities().begin(), group->GetAllEntities().end());
+    std::vector<fw::EntityInstance*> shown = group->GetAllEntities();
+    std::vector<eng::Ref<fw::EntityInstance>> copy(shown.begin(), shown.end());
     for (const eng::Ref<fw::EntityInstance>& ref : copy)
         if (fw::EntityInstance* entity = ref.Get(); entity && entity->IsShown()) module.HideEntity(entity);
 }

@@ -12,8 +12,16 @@ EntityGroup::EntityGroup(std::string name, int instanceCapacity, float instanceE
                          InstancePool::Recycle onRecycle)
     : m_Name(std::move(name)), m_Root(root), m_Pool(std::move(onRecycle), instanceCapacity, instanceExpireTime) {}
 
+std::vector<EntityInstance*> EntityGroup::GetAllEntities() const {
+    std::vector<EntityInstance*> out;
+    out.reserve(m_Entities.size() - m_Holes);
+    for (EntityInstance* e : m_Entities)
+        if (e) out.push_back(e);
+    return out;
+}
+
 bool EntityGroup::HasEntity(int entityId) const {
-    return std::any_of(m_Entities.begin(), m_Entities.end(), [&](const EntityInstance* e) { return e->Id() == entityId; });
+    return std::any_of(m_Entities.begin(), m_Entities.end(), [&](const EntityInstance* e) { return e && e->Id() == entityId; });
 }
 
 }  // namespace fw

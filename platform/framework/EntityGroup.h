@@ -30,8 +30,8 @@ public:
     InstancePool& Pool() { return m_Pool; }
     const InstancePool& Pool() const { return m_Pool; }
     // The shown entities of the group, in show order.
-    const std::vector<EntityInstance*>& GetAllEntities() const { return m_Entities; }
-    int EntityCount() const { return static_cast<int>(m_Entities.size()); }
+    std::vector<EntityInstance*> GetAllEntities() const;
+    int EntityCount() const { return static_cast<int>(m_Entities.size() - m_Holes); }
     bool HasEntity(int entityId) const;
 
 private:
@@ -39,7 +39,9 @@ private:
     std::string m_Name;
     eng::Ref<eng::GameObject> m_Root;
     InstancePool m_Pool;
+    // Show order; a hidden entity leaves a null until the next compaction.
     std::vector<EntityInstance*> m_Entities;
+    size_t m_Holes = 0;
 };
 
 }  // namespace fw

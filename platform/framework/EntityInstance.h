@@ -45,6 +45,9 @@ private:
     EntityModule* m_Module = nullptr;
     EntityInstance* m_Parent = nullptr;
     std::vector<EntityInstance*> m_Children;
+    // Its places in the module's and the group's lists of shown entities.
+    size_t m_ShownSlot = 0;
+    size_t m_GroupSlot = 0;
     // Between OnInit/OnShow of its completion: a hide asked for then waits until OnShow returns.
     bool m_Completing = false;
     bool m_Hiding = false;

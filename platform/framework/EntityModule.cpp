@@ -45,7 +45,7 @@ void EntityModule::Awake() {
 std::vector<EntityInstance*> EntityModule::HideAllForShutdown() {
     m_Showings.clear();
     m_LoadingIds.clear();
-    std::vector<EntityInstance*> shown = m_Entities;
+    std::vector<EntityInstance*> shown = GetAllLoadedEntities();
     for (EntityInstance* entity : shown) Unlink(*entity);
     for (EntityInstance* entity : shown) Tell(entity->m_Logic, [](EntityLogic& l) { l.OnHide(true, {}); });
     return shown;
@@ -101,17 +101,40 @@ EntityInstance* EntityModule::GetEntity(int entityId) const {
     return it == m_ById.end() ? nullptr : it->second;
 }
 
-void EntityModule::EraseShown(EntityInstance& entity) {
-    // Hides come mostly in show order: look from the front, and stop at the first.
-    auto drop = [&](std::vector<EntityInstance*>& list) {
-        if (auto it = std::find(list.begin(), list.end(), &entity); it != list.end()) list.erase(it);
-    };
-    drop(m_Entities);
-    if (entity.m_Group) drop(entity.m_Group->m_Entities);
-    m_ById.erase(entity.m_Id);
+void EntityModule::AddShown(EntityInstance& entity, EntityGroup& group) {
+    entity.m_ShownSlot = m_Entities.size();
+    m_Entities.push_back(&entity);
+    entity.m_GroupSlot = group.m_Entities.size();
+    group.m_Entities.push_back(&entity);
+    m_ById[entity.m_Id] = &entity;
 }
 
-std::vector<EntityInstance*> EntityModule::GetAllLoadedEntities() const { return m_Entities; }
+void EntityModule::EraseShown(EntityInstance& entity) {
+    auto it = m_ById.find(entity.m_Id);
+    if (it == m_ById.end() || it->second != &entity) return;
+    m_ById.erase(it);
+    m_Entities[entity.m_ShownSlot] = nullptr;
+    Compact(m_Entities, ++m_Holes, &EntityInstance::m_ShownSlot);
+    if (EntityGroup* group = entity.m_Group) {
+        group->m_Entities[entity.m_GroupSlot] = nullptr;
+        Compact(group->m_Entities, ++group->m_Holes, &EntityInstance::m_GroupSlot);
+    }
+}
+
+void EntityModule::Compact(std::vector<EntityInstance*>& list, size_t& holes, size_t EntityInstance::*slot) {
+    if (holes * 2 < list.size()) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+    holes = 0;
+}
+
+std::vector<EntityInstance*> EntityModule::GetAllLoadedEntities() const {
+    std::vector<EntityInstance*> out;
+    out.reserve(m_Entities.size() - m_Holes);
+    for (EntityInstance* e : m_Entities)
+        if (e) out.push_back(e);
+    return out;
+}
 
 bool EntityModule::IsLoadingEntity(int entityId) const { return m_LoadingIds.count(entityId) != 0; }
 
@@ -215,7 +238,7 @@ void EntityModule::Tick() {
     // destroyed or hidden meanwhile is skipped.
     m_UpdateSnapshot.assign(m_Entities.begin(), m_Entities.end());
     for (EntityInstance* entity : m_UpdateSnapshot)
-        if (entity->IsAlive() && entity->m_Module == this)
+        if (entity && entity->IsAlive() && entity->m_Module == this)
             Tell(entity->m_Logic, [&](EntityLogic& l) { l.OnUpdate(elapse, realElapse); });
     for (auto& group : m_Groups) group->m_Pool.Tick();
 }
@@ -256,9 +279,7 @@ void EntityModule::Complete(Showing showing) {
     entity->m_PoolKey = PoolKey(showing.assetName, *showing.logicType);
     entity->m_Module = this;
     entity->m_PendingHide.reset();
-    m_Entities.push_back(entity);
-    group->m_Entities.push_back(entity);
-    m_ById[entity->m_Id] = entity;
+    AddShown(*entity, *group);
 
     eng::Ref<EntityInstance> alive(entity);
     entity->m_Completing = true;
@@ -294,7 +315,8 @@ void EntityModule::HideEntity(EntityInstance* entity, std::any userData) {
 }
 
 void EntityModule::HideAllLoadedEntities() {
-    std::vector<eng::Ref<EntityInstance>> shown(m_Entities.begin(), m_Entities.end());
+    std::vector<EntityInstance*> all = GetAllLoadedEntities();
+    std::vector<eng::Ref<EntityInstance>> shown(all.begin(), all.end());
     for (const eng::Ref<EntityInstance>& ref : shown)
         if (EntityInstance* entity = ref.Get(); entity && entity->m_Module == this) Hide(*entity, {});
 }

@@ -117,7 +117,10 @@ private:
     void OnTemplateFailed(int serial, const std::string& errorMessage);
     Showing* FindShowing(int serial);
     Showing TakeShowing(Showing& showing);
+    void AddShown(EntityInstance& entity, EntityGroup& group);
     void EraseShown(EntityInstance& entity);
+    // Drops the nulls hides left, once they are half the list.
+    static void Compact(std::vector<EntityInstance*>& list, size_t& holes, size_t EntityInstance::*slot);
     void Complete(Showing showing);
     void Hide(EntityInstance& entity, const std::any& userData);
     void Attach(EntityInstance& child, EntityInstance& parent, eng::Transform* parentTransform,
@@ -137,7 +140,8 @@ private:
 
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
     std::vector<Showing> m_Showings;  // request order
-    std::vector<EntityInstance*> m_Entities;  // show order
+    std::vector<EntityInstance*> m_Entities;  // show order; hidden ones leave nulls
+    size_t m_Holes = 0;
     std::unordered_map<int, EntityInstance*> m_ById;
     std::unordered_set<int> m_LoadingIds;
     std::vector<EntityInstance*> m_UpdateSnapshot;  // kept for its capacity
