@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/events/ControlEvent.h"
 #include "platform/framework/EntityGroup.h"
 #include "platform/framework/EntityInstance.h"
 #include "platform/framework/EntityModule.h"
@@ -250,6 +251,12 @@ TEST_F(EntityTest, ListenersAreTheEntitysOwnAndGoWithIt) {
     EXPECT_EQ(FigureLogic(1)->Listeners().Count(), 1);
     h.Run("GE.Entity:GetEntity(1).Logic:RemoveEventListener(Ok.onClick, function() end)");
     EXPECT_EQ(h.Logs().Count("无此luafunction事件绑定"), 1);
+    // An event of more arguments than a listener passes on binds nothing; the count is logged.
+    eng::ControlEvent<int, int, int, int, int, int, int, int, int, int> wide{nullptr};
+    luab::LuaFunction fn(h.State().DoString("return function() end").at(0));
+    FigureLogic(1)->AddEventListener(&wide, fn);
+    EXPECT_EQ(h.EngineLogs().Count(base::LogLevel::Info, "LuaFunction 不存在 call 参数个数为:10"), 1);
+    EXPECT_EQ(FigureLogic(1)->Listeners().Count(), 1);
     // The entity goes: its own listener with it, the other owner's stays.
     eng::GameObject::Destroy(FigureLogic(1));
     h.Step();
