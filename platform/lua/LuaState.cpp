@@ -340,35 +340,36 @@ int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& resu
     if (t != LUA_TTABLE && t != LUA_TUSERDATA) return 0;
     if (t == LUA_TTABLE) {
         // Tables are looked up raw, along __index chains of plain tables (a class's instances);
-        // only an __index function needs the protected lookup, since it runs script code.
+        // only an __index function (script code) or a very long chain needs the protected lookup.
         int top = lua_gettop(m_L);
-        lua_pushvalue(m_L, tableIndex);
+        lua_pushvalue(m_L, tableIndex);                  // top + 1: the table looked in
+        lua_pushlstring(m_L, name.data(), name.size());  // top + 2: the name, interned once
+        bool protect = true;
         for (int depth = 0; depth < 16; ++depth) {
-            lua_pushlstring(m_L, name.data(), name.size());
+            lua_pushvalue(m_L, top + 2);
             lua_rawget(m_L, top + 1);
             if (lua_isfunction(m_L, -1)) {
                 lua_replace(m_L, top + 1);
+                lua_settop(m_L, top + 1);
                 return 1;
             }
             bool miss = lua_isnil(m_L, -1);
-            lua_pop(m_L, 1);
-            if (!miss || !lua_getmetatable(m_L, top + 1)) break;
+            lua_settop(m_L, top + 2);
+            if (!miss || !lua_getmetatable(m_L, top + 1)) {
+                protect = false;
+                break;
+            }
             lua_pushliteral(m_L, "__index");
             lua_rawget(m_L, -2);
-            if (lua_isnil(m_L, -1)) break;
             if (!lua_istable(m_L, -1)) {
-                lua_settop(m_L, top);
-                return PushMethodProtected(tableIndex, name, result);
+                protect = !lua_isnil(m_L, -1);
+                break;
             }
             lua_replace(m_L, top + 1);
-            lua_settop(m_L, top + 1);
-            if (depth == 15) {
-                lua_settop(m_L, top);
-                return PushMethodProtected(tableIndex, name, result);
-            }
+            lua_settop(m_L, top + 2);
         }
         lua_settop(m_L, top);
-        return 0;
+        if (!protect) return 0;
     }
     return PushMethodProtected(tableIndex, name, result);
 }
