@@ -163,7 +163,8 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     showing.groupName = group->Name();
     showing.userData = std::move(userData);
     showing.requestFrame = eng::Time::Frame();
-    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(PoolKey(showing.assetName, *logicType)));
+    showing.poolKey = PoolKey(showing.assetName, *logicType);
+    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(showing.poolKey));
     if (showing.spare) {
         m_LoadingIds.insert(entityId);
         m_Showings.push_back(std::move(showing));
@@ -276,7 +277,7 @@ void EntityModule::Complete(Showing showing) {
     entity->m_Id = showing.entityId;
     entity->m_Group = group;
     entity->m_AssetName = showing.assetName;
-    entity->m_PoolKey = PoolKey(showing.assetName, *showing.logicType);
+    entity->m_PoolKey = std::move(showing.poolKey);
     entity->m_Module = this;
     entity->m_PendingHide.reset();
     AddShown(*entity, *group);
@@ -298,7 +299,7 @@ void EntityModule::HideEntity(int entityId, std::any userData) {
         Showing taken = TakeShowing(*loading);
         // A spare goes back untouched; a loading template is dropped when it arrives.
         if (eng::GameObject* spare = taken.spare.Get())
-            GetEntityGroup(taken.groupName)->m_Pool.GiveBack(PoolKey(taken.assetName, *taken.logicType), spare, false);
+            GetEntityGroup(taken.groupName)->m_Pool.GiveBack(taken.poolKey, spare, false);
         if (taken.loaded)
             if (ResourceModule* resources = Modules::Get<ResourceModule>()) resources->UnloadAsset(taken.loaded);
         return;

@@ -106,6 +106,7 @@ private:
         const eng::ComponentType* logicType = nullptr;
         std::string assetName;
         std::string groupName;
+        std::string poolKey;
         std::any userData;
         int64_t requestFrame = 0;
         eng::Ref<eng::GameObject> spare;        // a pooled instance; else the template is loading

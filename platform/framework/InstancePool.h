@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -59,14 +60,16 @@ private:
     };
     using Spares = std::vector<Spare>;  // oldest first
 
-    static void DropDead(Spares& spares);
+    void DropDead(Spares& spares);
     // Destroys the oldest spares beyond keep.
-    static void Trim(Spares& spares, size_t keep);
+    void Trim(Spares& spares, size_t keep);
 
     Recycle m_OnRecycle;
     int m_Capacity;
     double m_ExpireSeconds;
     std::map<std::string, Spares, std::less<>> m_Spares;
+    // Instance ids of every spare, for the check against giving one back twice.
+    std::unordered_set<int32_t> m_Waiting;
 };
 
 }  // namespace fw
