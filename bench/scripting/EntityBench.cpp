@@ -157,7 +157,7 @@ void BM_CycleGrowth(benchmark::State& state) {
         w.Step();
         w.HideGroup("Logic");
     };
-    for (int i = 0; i < 10; ++i) cycle();
+    for (int i = 0; i < 100; ++i) cycle();
     fw::EntityGroup* group = w.entities->GetEntityGroup("Logic");
     for (auto _ : state) {
         int spares = group->Pool().Count(std::string(kPath) + " (LuaEntityLogic)");
