@@ -1,5 +1,7 @@
 #include "scripting/LuaEntity.h"
 
+#include <lua.hpp>
+
 #include <utility>
 
 #include "platform/engine/GameObject.h"

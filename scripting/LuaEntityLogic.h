@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 

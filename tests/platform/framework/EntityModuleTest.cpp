@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -190,9 +191,8 @@ TEST_F(EntityModuleTest, BadRequestsAreLoggedAndChangeNothing) {
         EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, c.logged), 1) << c.logged;
         EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, ""), before + 1) << c.logged;
     }
-    EXPECT_EQ(Steps(), (Steps_t{"1.Update", "1.Update", "1.Update", "1.Update", "1.Update", "1.Update", "1.Update",
-                                "1.Update", "1.Update", "1.Update", "1.Update", "1.Update", "1.Update", "1.Update",
-                                "1.Update", "1.Update", "1.Update", "1.Update"}));
+    // Entity 1 only went on updating, two frames per case.
+    EXPECT_EQ(Steps(), Steps_t(18, "1.Update"));
     // A failed load leaves the id free, and a loading id can not be shown twice.
     EXPECT_FALSE(entities->IsLoadingEntity(6));
     Show(6, "Ball");
