@@ -11,14 +11,15 @@
 
 namespace GameMain::Runtime {
 
-void LuaEventListeners::AddEventListener(eng::ControlEventBase* event, const luab::LuaFunction& fn) {
+void LuaEventListeners::AddEventListener(eng::ControlEventBase* event, const luab::LuaFunction& fn,
+                                         base::LogLevel countLevel) {
     std::optional<std::vector<eng::EventArgKind>> types = UnityEventExtentions::GetInvokeParameterType(event);
     if (!types || !fn.IsValid()) {
         fw::Log::Warning("AddEventListener needs a control event and a function; nothing is attached.");
         return;
     }
     if (types->size() > MaxArguments) {
-        eng::EngineLog::Channel().Write(base::LogLevel::Debug, "LuaFunction 不存在 call 参数个数为:" + std::to_string(types->size()));
+        eng::EngineLog::Channel().Write(countLevel, "LuaFunction 不存在 call 参数个数为:" + std::to_string(types->size()));
         return;
     }
     Attach(*event, fn, [fn](std::span<const eng::EventArg> args) { UnityEventExtentions::CallWith(fn, args); });

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/LogChannel.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/events/ControlEventBase.h"
 #include "platform/lua/LuaFunction.h"
@@ -24,8 +25,10 @@ public:
 
     // A listener of the event that calls fn with the event's arguments. Nothing is attached
     // for a null event or function, or for an event of more arguments than a listener takes
-    // (logged "LuaFunction 不存在 call 参数个数为:" with the count).
-    void AddEventListener(eng::ControlEventBase* event, const luab::LuaFunction& fn);
+    // (logged "LuaFunction 不存在 call 参数个数为:" with the count on the engine log, at
+    // `countLevel`).
+    void AddEventListener(eng::ControlEventBase* event, const luab::LuaFunction& fn,
+                          base::LogLevel countLevel = base::LogLevel::Debug);
     // Detaches fn's listeners of that event; its listeners of other events stay. A function
     // with no listener at all is logged ("无此luafunction事件绑定").
     void RemoveEventListener(const eng::ControlEventBase* event, const luab::LuaFunction& fn);

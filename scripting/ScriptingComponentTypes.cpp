@@ -2,6 +2,8 @@
 
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
+#include "scripting/LuaEntity.h"
+#include "scripting/LuaEntityLogic.h"
 #include "scripting/LuaLooper.h"
 #include "scripting/LuaFormLogic.h"
 #include "scripting/LuaMapExtend.h"
@@ -20,6 +22,9 @@ void ScriptingComponentTypes::Register() {
     LuaUGuiForm::RegisterType();
     LuaFormLogic::RegisterType();
     LuaMapExtend::RegisterType();
+    // Entities driven by scripts.
+    ComponentTypes::Register<LuaEntity>("LuaEntity");
+    LuaEntityLogic::RegisterType();
 }
 
 }  // namespace GameMain::Runtime

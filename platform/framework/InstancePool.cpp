@@ -43,25 +43,24 @@ eng::GameObject* InstancePool::Take(std::string_view asset) {
     Spares& spares = it->second;
     while (!spares.empty()) {
         eng::GameObject* object = spares.back().object.Get();
+        m_Waiting.erase(spares.back().object.InstanceId());
         spares.pop_back();
         if (object) return object;
     }
     return nullptr;
 }
 
-void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance) {
+void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, bool recycle) {
     if (!instance || !instance->IsAlive()) {
         Log::Error("Instance of '{0}' not taken back: it is null or destroyed.", asset);
         return;
     }
     eng::Ref<eng::GameObject> ref(instance);
-    for (const auto& [name, spares] : m_Spares) {
-        if (std::any_of(spares.begin(), spares.end(), [&](const Spare& s) { return s.object == ref; })) {
-            Log::Warning("Instance '{0}' is already waiting in the pool of '{1}'.", instance->Name(), name);
-            return;
-        }
+    if (m_Waiting.count(ref.InstanceId()) != 0) {
+        Log::Warning("Instance '{0}' is already waiting in the pool.", instance->Name());
+        return;
     }
-    bool recycled = !m_OnRecycle || eng::Dispatch(instance, [&] { m_OnRecycle(*instance); });
+    bool recycled = !recycle || !m_OnRecycle || eng::Dispatch(instance, [&] { m_OnRecycle(*instance); });
     // The recycling may have destroyed it; one that failed is in no known state.
     if (!ref) return;
     if (!recycled) {
@@ -73,8 +72,11 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance) {
     if (it == m_Spares.end()) it = m_Spares.emplace(std::string(asset), Spares{}).first;
     Spares& spares = it->second;
     spares.push_back({ref, eng::Time::RealTime()});
-    DropDead(spares);
-    Trim(spares, static_cast<size_t>(m_Capacity));
+    m_Waiting.insert(ref.InstanceId());
+    if (spares.size() > static_cast<size_t>(m_Capacity)) {
+        DropDead(spares);
+        Trim(spares, static_cast<size_t>(m_Capacity));
+    }
 }
 
 void InstancePool::Tick() {
@@ -91,6 +93,7 @@ void InstancePool::Tick() {
 void InstancePool::DestroyAll() {
     auto all = std::exchange(m_Spares, {});
     for (auto& [asset, spares] : all) Trim(spares, 0);
+    m_Waiting.clear();
 }
 
 int InstancePool::Count(std::string_view asset) const {
@@ -100,7 +103,11 @@ int InstancePool::Count(std::string_view asset) const {
 }
 
 void InstancePool::DropDead(Spares& spares) {
-    std::erase_if(spares, [](const Spare& s) { return s.object.IsNull(); });
+    std::erase_if(spares, [&](const Spare& s) {
+        if (!s.object.IsNull()) return false;
+        m_Waiting.erase(s.object.InstanceId());
+        return true;
+    });
 }
 
 void InstancePool::Trim(Spares& spares, size_t keep) {
@@ -109,6 +116,7 @@ void InstancePool::Trim(Spares& spares, size_t keep) {
     // Taken out first, so that the pool is whole whatever a destruction runs.
     Spares gone(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(extra));
     spares.erase(spares.begin(), spares.begin() + static_cast<std::ptrdiff_t>(extra));
+    for (const Spare& s : gone) m_Waiting.erase(s.object.InstanceId());
     for (Spare& s : gone)
         if (eng::GameObject* object = s.object.Get()) eng::GameObject::Destroy(object);
 }

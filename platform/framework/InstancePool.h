@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -41,8 +42,9 @@ public:
     eng::GameObject* Take(std::string_view asset);
     // Recycles the instance, deactivates it and keeps it as a spare of the asset. A null,
     // destroyed or already waiting instance is refused (logged); one whose recycling fails
-    // is destroyed.
-    void GiveBack(std::string_view asset, eng::GameObject* instance);
+    // is destroyed. A spare taken and never used goes back with `recycle` false: it is kept
+    // as it was, without recycling.
+    void GiveBack(std::string_view asset, eng::GameObject* instance, bool recycle = true);
     // Destroys the spares that have waited the expiry.
     void Tick();
     // Destroys every spare (shutdown).
@@ -58,14 +60,16 @@ private:
     };
     using Spares = std::vector<Spare>;  // oldest first
 
-    static void DropDead(Spares& spares);
+    void DropDead(Spares& spares);
     // Destroys the oldest spares beyond keep.
-    static void Trim(Spares& spares, size_t keep);
+    void Trim(Spares& spares, size_t keep);
 
     Recycle m_OnRecycle;
     int m_Capacity;
     double m_ExpireSeconds;
     std::map<std::string, Spares, std::less<>> m_Spares;
+    // Instance ids of every spare, for the check against giving one back twice.
+    std::unordered_set<int32_t> m_Waiting;
 };
 
 }  // namespace fw

@@ -37,7 +37,7 @@ void ModuleTypes::Register() {
         .Field("m_DownloadAgentCount", &DownloadModule::m_DownloadAgentCount)
         .Field("m_Timeout", &DownloadModule::m_Timeout)
         .Field("m_IdleTimeout", &DownloadModule::m_IdleTimeout);
-    ComponentTypes::Register<EntityModule>("EntityModule");
+    ComponentTypes::Register<EntityModule>("EntityModule").Field("m_EntityGroups", &EntityModule::m_EntityGroups);
     ComponentTypes::Register<EventModule>("EventModule");
     ComponentTypes::Register<FsmModule>("FsmModule");
     ComponentTypes::Register<LocalizationModule>("LocalizationModule")

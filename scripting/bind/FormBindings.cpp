@@ -80,9 +80,6 @@ void BindVariableArray(Registrar& r) {
         .EndClass();
 }
 
-std::shared_ptr<VariableArray> CopyOf(const VariableArray& variables) { return std::make_shared<VariableArray>(variables); }
-
-void Assign(VariableArray& to, const std::shared_ptr<VariableArray>& from) { to = from ? *from : VariableArray(); }
 
 std::vector<UIAnimation*> Others(const IAnimationProxy& owner) {
     std::vector<UIAnimation*> out;
@@ -92,6 +89,10 @@ std::vector<UIAnimation*> Others(const IAnimationProxy& owner) {
 }
 
 }  // namespace
+
+std::shared_ptr<VariableArray> CopyOf(const VariableArray& variables) { return std::make_shared<VariableArray>(variables); }
+
+void Assign(VariableArray& to, const std::shared_ptr<VariableArray>& from) { to = from ? *from : VariableArray(); }
 
 void BindTweenProxy(Registrar& r) {
     r.BeginClass<TweenProxy, eng::ScriptComponent>("TweenProxy")

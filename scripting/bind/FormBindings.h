@@ -1,10 +1,17 @@
 #pragma once
+#include <memory>
 
 namespace luab {
 class Registrar;
 }
 
 namespace GameMain::Runtime {
+
+class VariableArray;
+
+// The designer variables as scripts read them (a copy) and assign them (nil empties them).
+std::shared_ptr<VariableArray> CopyOf(const VariableArray& variables);
+void Assign(VariableArray& to, const std::shared_ptr<VariableArray>& from);
 
 // Module "GameMain.Runtime": the forms and widgets driven by scripts, one function per row.
 void BindTweenProxy(luab::Registrar& r);

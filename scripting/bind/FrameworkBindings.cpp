@@ -13,7 +13,6 @@
 #include "platform/framework/DataTableModule.h"
 #include "platform/framework/DebuggerModule.h"
 #include "platform/framework/DownloadModule.h"
-#include "platform/framework/EntityModule.h"
 #include "platform/framework/EventModule.h"
 #include "platform/framework/FsmModule.h"
 #include "platform/framework/LocalizationModule.h"
@@ -32,6 +31,7 @@
 #include "platform/lua/Convert.h"
 #include "platform/lua/LuaRef.h"
 #include "platform/lua/Registrar.h"
+#include "scripting/bind/EntityBindings.h"
 
 namespace GameMain::Runtime {
 
@@ -66,7 +66,7 @@ void BindFramework(Registrar& r) {
     BindModule<fw::DataTableModule>(r, "DataTableModule");
     BindModule<fw::DebuggerModule>(r, "DebuggerModule");
     BindModule<fw::DownloadModule>(r, "DownloadModule");
-    BindModule<fw::EntityModule>(r, "EntityModule");
+    BindFrameworkEntities(r);
     BindModule<fw::EventModule>(r, "EventModule");
     BindModule<fw::FsmModule>(r, "FsmModule");
     BindModule<fw::LocalizationModule>(r, "LocalizationModule");

@@ -8,6 +8,7 @@
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
+#include "scripting/bind/EntityBindings.h"
 #include "scripting/bind/FormBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
 #include "scripting/bind/ListBindings.h"
@@ -45,6 +46,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindBackGroudMgr(r);
         BindAutoSuitText(r);
 
+        r.BeginModule("Std");
+        BindStdDelegates(r);
+        r.EndModule();
+
         r.BeginModule("GameMain").BeginModule("Runtime");
         // Lists, listeners and the carousel (rows 5-10, 12-14), the tab bar (row 11).
         BindPropagateEventTrigger(r);
@@ -62,6 +67,7 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindGameConfigExtension(r);
         BindConfigExtension(r);
         BindDataTableExtension(r);
+        BindEntityExtension(r);
         BindLocalizationExtension(r);
         BindSoundExtension(r);
         BindUIExtension(r);
@@ -72,6 +78,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindUGuiForm(r);
         BindLuaFormLogic(r);
         BindSceneType(r);
+        BindEntity(r);
+        BindLuaEntity(r);
+        BindEntityData(r);
+        BindLuaEntityData(r);
         BindUIAnimation(r);
         BindLuaUGuiForm(r);
         BindAssetUtility(r);
@@ -81,6 +91,8 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindUIFunctionUtillity(r);
         // Simulated clicks (row 44).
         BindExecuteEventsUtility(r);
+        BindLuaEntityUserData(r);
+        BindLuaEntityLogic(r);
         BindLuaMapExtend(r);
         BindTabViewGroup(r);
         BindTabViewItem(r);

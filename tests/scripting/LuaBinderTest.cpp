@@ -50,6 +50,7 @@ const std::vector<Row> kOwnRows = {
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
+    {20, "GameMain.Runtime.EntityExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
     {23, "GameMain.Runtime.UIExtension", Kind::StaticLibrary, ""},
@@ -60,6 +61,10 @@ const std::vector<Row> kOwnRows = {
     {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
     {31, "GameMain.Runtime.LuaFormLogic", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
+    {33, "GameMain.Runtime.Entity", Kind::Class, "Framework.EntityLogic"},
+    {34, "GameMain.Runtime.LuaEntity", Kind::Class, "GameMain.Runtime.Entity"},
+    {35, "GameMain.Runtime.EntityData", Kind::Class, ""},
+    {36, "GameMain.Runtime.LuaEntityData", Kind::Class, "GameMain.Runtime.EntityData"},
     {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
     {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
@@ -68,6 +73,8 @@ const std::vector<Row> kOwnRows = {
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
     {43, "GameMain.Runtime.UIFunctionUtillity", Kind::Class, ""},
     {44, "GameMain.Runtime.ExecuteEventsUtility", Kind::Class, ""},
+    {45, "GameMain.Runtime.LuaEntityUserData", Kind::Class, ""},
+    {46, "GameMain.Runtime.LuaEntityLogic", Kind::Class, "Framework.EntityLogic"},
     {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
     {48, "GameMain.Runtime.TabViewGroup", Kind::Class, "Engine.ScriptComponent"},
     {49, "GameMain.Runtime.TabViewItem", Kind::Class, "GameMain.Runtime.LuaMapExtend"},
@@ -130,9 +137,10 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
-    // The own delegate constructors, the module ones after row 58, and the engine's video
-    // player's; the lazy registrations close the list, in their fixed order.
-    std::vector<std::string> delegates, engineDelegates, preloads;
+    // The own delegate constructors, the module ones after row 58, and the others' (the engine's
+    // video player's, the entity logic's action in "Std"); the lazy registrations close the
+    // list, in their fixed order.
+    std::vector<std::string> delegates, otherDelegates, preloads;
     size_t row58 = 0, firstModuleDelegate = 0;
     const auto& all = h.State().Classes().Registrations();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -144,7 +152,7 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
         if (all[i].path == "GameMain.Runtime.RandomMap.RandomMapDrawType") row58 = i;
         if (all[i].kind != Kind::DelegateConstructor) continue;
         if (!IsOwn(all[i].path)) {
-            engineDelegates.push_back(all[i].path);
+            otherDelegates.push_back(all[i].path);
             continue;
         }
         delegates.push_back(all[i].path);
@@ -157,10 +165,11 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
                                                   "Engine.CapsuleCollider", "Engine.LegacyAnimation",
                                                   "Engine.AnimationClip", "Engine.AnimationState", "Engine.BlendWeights",
                                                   "Engine.RenderTexture", "Engine.Rigidbody"}));
-    EXPECT_EQ(engineDelegates, (std::vector<std::string>{"Engine.Video.VideoPlayer.EventHandler",
+    EXPECT_EQ(otherDelegates, (std::vector<std::string>{"Engine.Video.VideoPlayer.EventHandler",
                                                          "Engine.Video.VideoPlayer.ErrorEventHandler",
                                                          "Engine.Video.VideoPlayer.FrameReadyEventHandler",
-                                                         "Engine.Video.VideoPlayer.TimeEventHandler"}));
+                                                         "Engine.Video.VideoPlayer.TimeEventHandler",
+                                                         "Std.Action_GameMain_Runtime_LuaEntityLogic"}));
 }
 
 // A delegate constructor takes (fn | nil [, table]); the module's and the class member's
