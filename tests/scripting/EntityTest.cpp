@@ -243,7 +243,7 @@ TEST_F(EntityTest, ListenersAreTheEntitysOwnAndGoWithIt) {
           "l:RemoveEventListener(Ok.onClick, F)");
     // Another owner's listener on the same control.
     GameMain::Runtime::UnityEventExtentions::AddListener(
-        &ok->onClick, [this](const std::vector<eng::EventArg>&) { h.Run("Calls[#Calls + 1] = 'other'"); });
+        &ok->onClick, [this](std::span<const eng::EventArg>) { h.Run("Calls[#Calls + 1] = 'other'"); });
     ok->onClick.Invoke();
     bool on = !flag->IsOn();
     flag->SetIsOn(on);

@@ -79,10 +79,4 @@ const ComponentType* ComponentTypes::FindByType(std::type_index type) {
     return it == registry.byType.end() ? nullptr : it->second;
 }
 
-const ComponentType* ComponentTypes::FindByType(std::type_index type) {
-    Registry& registry = Types();
-    auto it = registry.byType.find(type);
-    return it == registry.byType.end() ? nullptr : it->second;
-}
-
 }  // namespace eng
