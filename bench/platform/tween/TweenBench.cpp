@@ -100,8 +100,10 @@ void BM_CreateTweens(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) makeAll();
     benchsupport::AllocationMeter meter;
     for (auto _ : state) makeAll();
+    const double made = static_cast<double>(state.iterations()) * kMade;
+    const double allocs = static_cast<double>(meter.Since().count);  // before the counters allocate
     meter.Report(state);
-    state.counters["allocs_per_tween"] = static_cast<double>(meter.Since().count) / (static_cast<double>(state.iterations()) * kMade);
+    state.counters["allocs_per_tween"] = allocs / made;
     benchmark::DoNotOptimize(done);
 }
 BENCHMARK(BM_CreateTweens);
