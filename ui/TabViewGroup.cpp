@@ -89,9 +89,9 @@ void TabViewGroup::Switch(Mode mode, const std::string& key, bool isFirstOpen, c
 }
 
 Action TabViewGroup::FinishOf(int run) {
-    eng::Ref<TabViewGroup> self(this);
-    return [self, run] {
-        if (TabViewGroup* group = self.Get()) group->Finish(run);
+    // By id, not by Ref: the closure then fits the callback's own storage.
+    return [id = InstanceId(), run] {
+        if (auto* group = dynamic_cast<TabViewGroup*>(eng::Object::FindById(id))) group->Finish(run);
     };
 }
 

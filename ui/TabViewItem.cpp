@@ -65,13 +65,14 @@ void TabViewItem::Hide(const luab::LuaRef& userdata, bool isimmediately, Action 
         RunCallback(hideCallBack);
         return;
     }
-    eng::Ref<TabViewItem> self(this);
-    eng::Ref<UIAnimation> played(animation);
-    animation->OnEnd([self, played, hideCallBack = std::move(hideCallBack)] {
-        if (TabViewItem* page = self.Get()) page->GetGameObject()->SetActive(false);
-        if (UIAnimation* a = played.Get()) a->AnimationReset();
-        RunCallback(hideCallBack);
+    // Two links of the chain, the caller's callback moved in as it is, and objects by id: no
+    // closure outgrows the callback's own storage.
+    animation->OnEnd([pageId = InstanceId(), playedId = animation->InstanceId()] {
+        if (auto* page = dynamic_cast<TabViewItem*>(eng::Object::FindById(pageId)))
+            page->GetGameObject()->SetActive(false);
+        if (auto* played = dynamic_cast<UIAnimation*>(eng::Object::FindById(playedId))) played->AnimationReset();
     });
+    animation->OnEnd(std::move(hideCallBack));
     animation->Play();
 }
 

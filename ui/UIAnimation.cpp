@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/lua/ScriptError.h"
 #include "platform/tween/Tweens.h"
 #include "scripting/LuaComponent.h"
@@ -36,17 +37,19 @@ IAnimation& UIAnimation::OnEnd(Action onEnd) {
     return *this;
 }
 
-void UIAnimation::OnStart() { Fire(_onStart); }
+void UIAnimation::OnStart() { Fire(_onStart, m_StartSpare); }
 
-void UIAnimation::OnEnd() { Fire(_onEnd); }
+void UIAnimation::OnEnd() { Fire(_onEnd, m_EndSpare); }
 
 void UIAnimation::ClearCallbacks() {
     _onStart.clear();
     _onEnd.clear();
 }
 
-void UIAnimation::Fire(std::vector<Action>& chain) {
-    std::vector<Action> firing = std::exchange(chain, {});
+void UIAnimation::Fire(std::vector<Action>& chain, std::vector<Action>& spare) {
+    std::vector<Action> firing = std::exchange(spare, {});
+    firing.swap(chain);
+    eng::Ref<UIAnimation> self(this);
     for (const Action& callback : firing) {
         try {
             callback();
@@ -56,13 +59,15 @@ void UIAnimation::Fire(std::vector<Action>& chain) {
             LuaComponent::LogException(e.what(), "");
         }
     }
+    firing.clear();
+    if (self) spare = std::move(firing);  // unless a callback destroyed the animation
 }
 
 void UIAnimation::EndNextFrame() {
     CancelDeferredEnd();
-    eng::Ref<UIAnimation> self(this);
-    tw::Tween* call = tw::Tweens::Delay(0, [self] {
-        if (UIAnimation* animation = self.Get()) {
+    // By id, not by Ref: the closure then fits the callback's own storage.
+    tw::Tween* call = tw::Tweens::Delay(0, [id = InstanceId()] {
+        if (auto* animation = dynamic_cast<UIAnimation*>(eng::Object::FindById(id))) {
             animation->m_DeferredEnd = 0;
             animation->OnEnd();
         }

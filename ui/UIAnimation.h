@@ -47,10 +47,14 @@ protected:
     void CancelDeferredEnd();
 
 private:
-    static void Fire(std::vector<Action>& chain);
+    // The chain fires from `spare`'s storage and hands its own back to `spare`, so that
+    // once both have grown, chaining and firing allocate nothing.
+    void Fire(std::vector<Action>& chain, std::vector<Action>& spare);
 
     std::vector<Action> _onStart;
     std::vector<Action> _onEnd;
+    std::vector<Action> m_StartSpare;
+    std::vector<Action> m_EndSpare;
     AnimationType animationType = AnimationType::OpenAnimation;
     int32_t m_DeferredEnd = 0;
 };

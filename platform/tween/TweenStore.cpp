@@ -43,13 +43,15 @@ Tween* TweenStore::Create(Tween::Kind kind, eng::Component* target, double secon
         index = static_cast<uint32_t>(m_Slots.size());
         m_Slots.emplace_back();
         if (m_Free.capacity() < m_Slots.size()) m_Free.reserve(m_Slots.size() * 2);
+        if (m_ById.size() < m_Slots.size() * 2) GrowIds();
     }
+    // At most half the places are taken, so a free one comes soon.
     int32_t id = m_LastId;
     do {
         id = id == std::numeric_limits<int32_t>::max() ? 1 : id + 1;
-    } while (m_ById.count(id));
+    } while (m_ById[PlaceOf(id)].id != 0);
     m_LastId = id;
-    m_ById.emplace(id, index);
+    m_ById[PlaceOf(id)] = {id, index};
 
     Tween& t = m_Slots[index];
     t.m_State = Tween::State::Live;
@@ -64,9 +66,25 @@ Tween* TweenStore::Create(Tween::Kind kind, eng::Component* target, double secon
     return &t;
 }
 
+const TweenStore::IdPlace* TweenStore::Find(int32_t id) const {
+    if (id == 0 || m_ById.empty()) return nullptr;
+    const IdPlace& place = m_ById[PlaceOf(id)];
+    return place.id == id ? &place : nullptr;
+}
+
+void TweenStore::GrowIds() {
+    size_t size = m_ById.empty() ? 64 : m_ById.size();
+    while (size < m_Slots.size() * 2) size *= 2;
+    // Ids on different places keep apart under more low bits.
+    std::vector<IdPlace> grown(size);
+    for (const IdPlace& place : m_ById)
+        if (place.id != 0) grown[static_cast<uint32_t>(place.id) & (size - 1)] = place;
+    m_ById = std::move(grown);
+}
+
 void TweenStore::End(Tween& t) {
     t.m_State = Tween::State::Dead;
-    m_ById.erase(t.m_Id);
+    if (Find(t.m_Id)) m_ById[PlaceOf(t.m_Id)] = {};
 }
 
 void TweenStore::Release(uint32_t index) {
@@ -75,9 +93,9 @@ void TweenStore::Release(uint32_t index) {
 }
 
 void TweenStore::Cancel(int32_t id) {
-    auto it = m_ById.find(id);
-    if (it == m_ById.end()) return;
-    uint32_t index = it->second;
+    const IdPlace* place = Find(id);
+    if (!place) return;
+    uint32_t index = place->index;
     End(m_Slots[index]);
     if (!m_Stepping) Release(index);
 }

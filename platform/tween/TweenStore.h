@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/tween/Tween.h"
@@ -17,6 +17,10 @@ namespace tw {
 // exist, stepping allocates nothing. Made on first use; it hooks the engine's Tweens stage
 // (again for a new engine) and is emptied with the class-wide state.
 //
+// Ids count up. Each running id sits at its low bits in a table at least twice the slot count,
+// and an id whose place is taken is skipped, so a look-up is one read and making a tween
+// allocates nothing once the slots and the table have grown.
+//
 // A cancelled tween stops at once (IsRunning is false) but its slot, with its callbacks,
 // is freed only outside the callbacks of the step, so a callback may cancel any tween,
 // itself included.
@@ -29,7 +33,7 @@ public:
     Tween* Create(Tween::Kind kind, eng::Component* target, double seconds, base::Vector4 to = {}, int axis = 0);
     void Cancel(int32_t id);
     void CancelAll(const eng::GameObject& object);
-    bool IsRunning(int32_t id) const { return m_ById.count(id) != 0; }
+    bool IsRunning(int32_t id) const { return Find(id) != nullptr; }
 
     // The Tweens stage: advances every tween made before this frame.
     void Step();
@@ -43,9 +47,18 @@ private:
     void End(Tween& t);
     void Release(uint32_t index);
 
-    std::deque<Tween> m_Slots;       // a deque keeps every Tween& while slots are added
-    std::vector<uint32_t> m_Free;    // capacity kept at the slot count, so freeing never allocates
-    std::unordered_map<int32_t, uint32_t> m_ById;
+    struct IdPlace {
+        int32_t id = 0;  // 0: free
+        uint32_t index = 0;
+    };
+    size_t PlaceOf(int32_t id) const { return static_cast<uint32_t>(id) & (m_ById.size() - 1); }
+    const IdPlace* Find(int32_t id) const;
+    // Doubles the table until it has twice as many places as there are slots.
+    void GrowIds();
+
+    std::deque<Tween> m_Slots;     // a deque keeps every Tween& while slots are added
+    std::vector<uint32_t> m_Free;  // capacity kept at the slot count, so freeing never allocates
+    std::vector<IdPlace> m_ById;   // a power of two in size
     int32_t m_LastId = 0;
     uint64_t m_EngineSerial = 0;  // the engine whose Tweens stage is hooked
     bool m_Stepping = false;

@@ -117,6 +117,28 @@ TEST_F(AnimationContractTest, AFailingCallbackIsLoggedAndTheOthersRunOnce) {
     EXPECT_EQ(h.Logs().Count("Lua exception : "), 1);
 }
 
+// The chains lend their storage to each other while firing: a chain fired again from its own
+// callback neither loses nor repeats a callback.
+TEST_F(AnimationContractTest, AChainFiredFromItsOwnCallbackRunsEachCallbackOnce) {
+    eng::GameObject* root = eng::Templates::Instantiate(Object("Form", {{{"type", "ProbeOwner"}}, Probe(AnimationType::OpenAnimation)}), nullptr);
+    auto* probe = root->GetComponent<AnimationProbe>();
+    std::vector<std::string> fired;
+    probe->OnEnd([&] {
+        fired.push_back("outer");
+        probe->OnEnd([&] { fired.push_back("inner"); });
+        probe->FireEnd();
+    });
+    probe->OnEnd([&] { fired.push_back("second"); });
+    probe->FireEnd();
+    EXPECT_EQ(fired, (std::vector<std::string>{"outer", "inner", "second"}));
+    EXPECT_EQ(probe->EndCallbackCount(), 0);
+    for (int round = 0; round < 3; ++round) {
+        probe->OnEnd([&] { fired.push_back("again"); });
+        probe->FireEnd();
+    }
+    EXPECT_EQ(fired.size(), 6u);
+}
+
 TEST_F(AnimationContractTest, NothingEndsInsidePlayAndAnAnimationWithNothingToRunEndsNextFrame) {
     eng::GameObject* root = eng::Templates::Instantiate(
         Object("Form", {{{"type", "ProbeOwner"}}, Probe(AnimationType::OpenAnimation, 0), Probe(AnimationType::CloseAnimation, 2)}),

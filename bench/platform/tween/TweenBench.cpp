@@ -83,6 +83,31 @@ void BM_AnchoredPlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_AnchoredPlainLoop);
 
+// 100 tweens made on every frame, each ending on the next: what making one costs and
+// allocates once the store has its size. Half of them are cancelled before they run.
+void BM_CreateTweens(benchmark::State& state) {
+    constexpr int kMade = 100;
+    Rects scene;
+    int done = 0;
+    auto makeAll = [&] {
+        for (int i = 0; i < kMade; ++i) {
+            tw::Tween* t = tw::Tweens::AnchoredPosition(scene.rects[i], Rects::Target(i), 0);
+            t->Ease(kEase).OnDone([&done] { ++done; });
+            if (i % 2 == 1) tw::Tweens::Cancel(t->Id());
+        }
+        scene.engine.Step(kDt);
+    };
+    for (int i = 0; i < 3; ++i) makeAll();
+    benchsupport::AllocationMeter meter;
+    for (auto _ : state) makeAll();
+    const double made = static_cast<double>(state.iterations()) * kMade;
+    const double allocs = static_cast<double>(meter.Since().count);  // before the counters allocate
+    meter.Report(state);
+    state.counters["allocs_per_tween"] = allocs / made;
+    benchmark::DoNotOptimize(done);
+}
+BENCHMARK(BM_CreateTweens);
+
 // An engine frame with nothing in it, for what the frame itself costs and allocates.
 void BM_EmptyFrame(benchmark::State& state) {
     Rects scene;

@@ -208,6 +208,28 @@ TEST(TweenTiming, IdsAreNeverZeroAndRunFromCreationToTheEnd) {
     EXPECT_FALSE(Tweens::IsRunning(second));
 }
 
+// Ids sit in the table by their low bits: later ids land on a dead id's place, also once the
+// table has grown, and the dead id must not reach them.
+TEST(TweenTiming, ADeadIdNeverReachesATweenOnItsPlace) {
+    testsupport::EngineHarness h;
+    int32_t dead = Tweens::Delay(1, [] {})->Id();
+    Tweens::Cancel(dead);
+    std::vector<int32_t> kept;
+    for (int i = 0; i < 3000; ++i) {
+        int32_t id = Tweens::Delay(1, [] {})->Id();
+        Tweens::Cancel(dead);
+        ASSERT_FALSE(Tweens::IsRunning(dead)) << i;
+        ASSERT_TRUE(Tweens::IsRunning(id)) << i;
+        if (i % 3 == 0)
+            kept.push_back(id);
+        else
+            Tweens::Cancel(id);
+    }
+    h.Step(1, kDt);
+    for (int32_t id : kept) EXPECT_TRUE(Tweens::IsRunning(id)) << id;
+    EXPECT_FALSE(Tweens::IsRunning(dead));
+}
+
 TEST(TweenTiming, EaseTableAndUnknownEasesRunLinearWithOneWarning) {
     struct Ease {
         int kind;
