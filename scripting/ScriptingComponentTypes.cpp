@@ -3,6 +3,7 @@
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaLooper.h"
+#include "scripting/SpineComponent.h"
 
 namespace GameMain::Runtime {
 
@@ -11,6 +12,7 @@ void ScriptingComponentTypes::Register() {
     ComponentTypes::Register<LuaComponent>("LuaComponent")
         .Field("m_EditorSearchPaths", &LuaComponent::m_EditorSearchPaths);
     ComponentTypes::Register<LuaLooper>("LuaLooper");
+    ComponentTypes::Register<SpineComponent>("SpineComponent");
 }
 
 }  // namespace GameMain::Runtime

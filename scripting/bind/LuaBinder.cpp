@@ -12,6 +12,7 @@
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
+#include "scripting/bind/SkeletonBindings.h"
 
 namespace GameMain::Runtime {
 
@@ -44,8 +45,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindLocalizationExtension(r);
         BindSoundExtension(r);
         BindSceneExtension(r);
+        BindResExtension(r);
         BindWebExtension(r);
         BindDebuggerExtension(r);
+        BindSpineExtension(r);
         BindLuaExtension(r);
         BindSceneType(r);
         BindAssetUtility(r);
@@ -73,6 +76,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.BeginModule("Utils");
         BindByteArray(r);
         r.EndModule();
+        r.EndModule();
+
+        r.BeginModule("Skeleton");
+        BindSkeleton(r);
         r.EndModule();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

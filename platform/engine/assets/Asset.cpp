@@ -1,13 +1,16 @@
 #include "platform/engine/assets/Asset.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <unordered_map>
 
 #include "platform/base/Format.h"
 #include "platform/base/PathCheck.h"
 #include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/StaticsRegistry.h"
 
 namespace eng {
 
@@ -21,6 +24,21 @@ struct LiveAssets {
 LiveAssets& Live() {
     static LiveAssets live;
     return live;
+}
+
+Asset::FileLocator& Locator() {
+    static Asset::FileLocator locator;
+    static bool reset = StaticsRegistry::Add([] { Locator() = nullptr; });
+    (void)reset;
+    return locator;
+}
+
+std::optional<std::string> ReadWhole(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::string Stem(std::string_view path) {
@@ -50,24 +68,33 @@ std::shared_ptr<Asset> Asset::FindLive(uint64_t serial) {
     return it == table.end() ? nullptr : it->second.lock();
 }
 
-std::optional<std::string> Asset::ReadContentFile(std::string_view assetPath, std::string_view what) {
+void Asset::SetFileLocator(FileLocator locator) { Locator() = std::move(locator); }
+
+std::string Asset::LocateFile(std::string_view assetPath) {
+    if (!base::IsSafeRelativePath(assetPath)) return {};
+    if (const FileLocator& locator = Locator()) return locator(assetPath);
+    if (App::ContentRoot().empty()) return {};
+    std::string full = App::ContentRoot() + "/" + std::string(assetPath);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(full, ec) ? full : std::string();
+}
+
+std::optional<Asset::File> Asset::ReadFile(std::string_view assetPath, std::string_view what) {
     if (!base::IsSafeRelativePath(assetPath)) {
         EngineLog::Error(base::Format("{0} path '{1}' is not a safe relative path", what, assetPath));
         return std::nullopt;
     }
-    if (App::ContentRoot().empty()) {
-        EngineLog::Error(base::Format("{0} '{1}': no engine is running", what, assetPath));
-        return std::nullopt;
-    }
-    std::string full = App::ContentRoot() + "/" + std::string(assetPath);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    std::string full = LocateFile(assetPath);
+    std::optional<std::string> bytes = full.empty() ? std::nullopt : ReadWhole(full);
+    if (!bytes) {
         EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return File{std::move(full), std::move(*bytes)};
+}
+
+std::optional<std::string> Asset::ReadBeside(const File& file, std::string_view suffix) {
+    return ReadWhole(file.fullPath + std::string(suffix));
 }
 
 }  // namespace eng
