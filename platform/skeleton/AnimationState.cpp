@@ -30,18 +30,19 @@ void AnimationState::Update(float delta) {
     for (const auto& entry : m_Tracks) {
         if (!entry) continue;
         TrackEntry& e = *entry;
+        // The first update starts the entry at time 0; later ones move it on.
+        float moved = e.m_Started ? step : 0;
         if (!e.m_Started) {
             e.m_Started = true;
             m_Fired.push_back({entry, false});
-        } else {
-            e.m_Time += step;
         }
+        e.m_Time += moved;
         if (e.m_Duration <= 0) {
             if (!e.m_CompletedOnce || e.m_Loop) m_Fired.push_back({entry, true});
             e.m_CompletedOnce = true;
             continue;
         }
-        float before = e.m_Time - (e.m_Started ? step : 0);
+        float before = e.m_Time - moved;
         if (e.m_Loop) {
             // One completion per pass whose end this step reached.
             auto passes = static_cast<long long>(std::floor(e.m_Time / e.m_Duration)) -
