@@ -48,8 +48,10 @@ fw::ResourceModule* Resources(std::string_view what) {
     return resources;
 }
 
-std::string Join(std::string_view first, std::string_view second) {
-    return second.empty() ? std::string(first) : std::string(first) + "/" + std::string(second);
+// "{0}/{1}" of a name and what it sits in, or the name alone when that is empty.
+std::string InFolder(std::string_view name, std::string_view folder, bool folderFirst) {
+    if (folder.empty()) return std::string(name);
+    return folderFirst ? std::string(folder) + "/" + std::string(name) : std::string(name) + "/" + std::string(folder);
 }
 
 // The sprite of a load that delivered a texture where a sprite was asked for: the whole
@@ -188,7 +190,7 @@ void ResExtension::LoadSprite(eng::Image* image, std::string_view name, std::str
     }
     fw::ResourceModule* resources = Resources("LoadSprite");
     if (!resources) return;
-    std::string fullName = AssetUtility::GetUISpriteAsset(Join(name, parent));
+    std::string fullName = AssetUtility::GetUISpriteAsset(InFolder(name, parent, false));
     Callbacks callbacks;
     callbacks.onSuccess = [](const std::string& assetName, const std::shared_ptr<eng::Asset>& asset, float,
                              const std::any& userData) {
@@ -239,7 +241,7 @@ void ResExtension::LoadSprite(std::string_view name, std::string_view directoryN
                              const std::any&) {
         fw::Log::Error("Can not Load sprite '{0}' with error message '{1}'.", assetName, message);
     };
-    resources->LoadAsset(AssetUtility::GetUISpriteAsset(Join(directoryName, name)), AssetType::Sprite,
+    resources->LoadAsset(AssetUtility::GetUISpriteAsset(InFolder(name, directoryName, true)), AssetType::Sprite,
                          Priority::SpriteAsset, std::move(callbacks), std::move(loadCompleteCallback));
 }
 
@@ -251,7 +253,7 @@ void ResExtension::LoadSpriteRenderer(eng::SpriteRenderer* sprite, std::string_v
     }
     fw::ResourceModule* resources = Resources("LoadSpriteRenderer");
     if (!resources) return;
-    std::string fullName = AssetUtility::GetUISpriteAsset(Join(name, parent));
+    std::string fullName = AssetUtility::GetUISpriteAsset(InFolder(name, parent, false));
     Callbacks callbacks;
     callbacks.onSuccess = [](const std::string& assetName, const std::shared_ptr<eng::Asset>& asset, float,
                              const std::any& userData) {

@@ -196,14 +196,20 @@ void BindResExtension(Registrar& r) {
     using luab::LuaFunction;
     using R = ResExtension;
     r.BeginStaticLibrary("ResExtension");
+    // A nil parent, directory or default name counts as empty.
+    using Text = std::optional<std::string>;
     r.Function(
         "LoadSprite",
-        [](eng::Image* image, std::string_view name, std::string_view parent, bool isNativeSize,
-           std::string_view defaultName) { R::LoadSprite(image, name, parent, isNativeSize, defaultName); },
-        [](std::string_view name, std::string_view directoryName, LuaFunction callback) {
-            R::LoadSprite(name, directoryName, std::move(callback));
+        [](eng::Image* image, std::string_view name, Text parent, bool isNativeSize, Text defaultName) {
+            R::LoadSprite(image, name, parent.value_or(""), isNativeSize, defaultName.value_or(""));
+        },
+        [](std::string_view name, Text directoryName, LuaFunction callback) {
+            R::LoadSprite(name, directoryName.value_or(""), std::move(callback));
         });
-    r.Function("LoadSpriteRenderer", &R::LoadSpriteRenderer);
+    r.Function("LoadSpriteRenderer", [](eng::SpriteRenderer* sprite, std::string_view name, Text parent,
+                                        bool isNativeSize, Text defaultName) {
+        R::LoadSpriteRenderer(sprite, name, parent.value_or(""), isNativeSize, defaultName.value_or(""));
+    });
     r.Function("SetSpineColor", &R::SetSpineColor);
     r.Function("SwitchSpineSkin", &R::SwitchSpineSkin);
     r.Function("LoadSpineSkin", &R::LoadSpineSkin);
@@ -212,7 +218,7 @@ void BindResExtension(Registrar& r) {
     r.Function("LoadProto", &R::LoadProto);
     r.Function("LoadProtoTest", &R::LoadProtoTest);
     // A nil or left-out form name counts as empty.
-    r.Function("LoadPrefab", [](std::string_view name, LuaFunction func, std::optional<std::string> formName) {
+    r.Function("LoadPrefab", [](std::string_view name, LuaFunction func, Text formName) {
         R::LoadPrefab(name, std::move(func), formName.value_or(std::string()));
     });
     r.Function("LoadUIMaterial", &R::LoadUIMaterial);
