@@ -35,7 +35,7 @@ bool IsFile(const std::filesystem::path& path) {
 void ResourceModule::Awake() {
     ModuleComponent::Awake();
     AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
-    eng::Asset::SetFileLocator([this](std::string_view assetName) { return Locate(assetName); });
+    eng::Asset::SetFileLocator([this](std::string_view assetName) { return Locate(assetName, false); });
 }
 
 void ResourceModule::OnDestroy() {
@@ -122,19 +122,25 @@ ResourceModule::Outcome ResourceModule::Load(const std::string& assetName, Asset
         ++it->second.refs;
         return Outcome{LoadResourceStatus::Success, {}, it->second.asset};
     }
-    if (Locate(assetName).empty())
+    auto notThere = [&] {
         return fail(LoadResourceStatus::NotExist, base::Format("Can not find asset '{0}'.", assetName));
-    if (kind == AssetType::Any)
-        return fail(LoadResourceStatus::AssetError, base::Format("Asset '{0}' is of no known type.", assetName));
-    if (type != AssetType::Any && type != kind)
+    };
+    if (kind == AssetType::Any || (type != AssetType::Any && type != kind)) {
+        if (Locate(assetName).empty()) return notThere();
+        if (kind == AssetType::Any)
+            return fail(LoadResourceStatus::AssetError, base::Format("Asset '{0}' is of no known type.", assetName));
         return fail(LoadResourceStatus::TypeError, base::Format("Asset '{0}' is of type '{1}', not '{2}'.", assetName,
                                                                 AssetTypeName(kind), AssetTypeName(type)));
+    }
+    // The file is looked for once, by the read; only a failed read asks why.
     Outcome failure;
     std::shared_ptr<eng::Asset> asset = Read(assetName, kind, failure);
     if (failure.status != LoadResourceStatus::Success) return failure;
-    if (!asset)
+    if (!asset) {
+        if (Locate(assetName).empty()) return notThere();
         return fail(LoadResourceStatus::AssetError,
                     base::Format("Asset '{0}' is not a valid {1}.", assetName, AssetTypeName(kind)));
+    }
     m_Loaded[Key{assetName, kind}] = Loaded{asset, 1};
     return Outcome{LoadResourceStatus::Success, {}, std::move(asset)};
 }
@@ -150,7 +156,8 @@ std::shared_ptr<eng::Asset> ResourceModule::Read(const std::string& assetName, A
     case AssetType::Font: return eng::Font::Load(assetName);
     case AssetType::Template: {
         std::optional<eng::Asset::File> file = eng::Asset::ReadFile(assetName, "Template");
-        std::optional<nlohmann::ordered_json> tree = file ? Json::Parse(file->bytes) : std::nullopt;
+        if (!file) return nullptr;
+        std::optional<nlohmann::ordered_json> tree = Json::Parse(file->bytes);
         if (!tree || !tree->is_object()) {
             failure = {LoadResourceStatus::AssetError, base::Format("Template '{0}' is not a JSON object.", assetName), {}};
             return nullptr;
@@ -170,7 +177,7 @@ std::shared_ptr<eng::Asset> ResourceModule::Read(const std::string& assetName, A
     return nullptr;
 }
 
-std::string ResourceModule::Locate(std::string_view assetName) const {
+std::string ResourceModule::Locate(std::string_view assetName, bool mustExist) const {
     if (!base::IsSafeRelativePath(assetName)) return {};
     const BaseModule* base = Modules::Get<BaseModule>();
     bool updatable = m_ResourceMode == ResourceMode::Updatable || m_ResourceMode == ResourceMode::UpdatableWhilePlaying;
@@ -180,7 +187,7 @@ std::string ResourceModule::Locate(std::string_view assetName) const {
     }
     if (eng::App::ContentRoot().empty()) return {};
     std::filesystem::path content = std::filesystem::path(eng::App::ContentRoot()) / assetName;
-    return IsFile(content) ? content.string() : std::string();
+    return !mustExist || IsFile(content) ? content.string() : std::string();
 }
 
 }  // namespace fw

@@ -119,7 +119,9 @@ private:
     Outcome Load(const std::string& assetName, AssetType type);
     std::shared_ptr<eng::Asset> Read(const std::string& assetName, AssetType kind, Outcome& failure);
     // The full path of an asset path's file in the folders of the resource mode; "" for none.
-    std::string Locate(std::string_view assetName) const;
+    // Without mustExist, the content folder's path when the read-write folder has no such file
+    // (the engine's read tells whether it is there).
+    std::string Locate(std::string_view assetName, bool mustExist = true) const;
 
     ResourceMode m_ResourceMode = ResourceMode::Package;
     std::string m_CurrentVariant;

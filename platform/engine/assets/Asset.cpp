@@ -1,9 +1,6 @@
 #include "platform/engine/assets/Asset.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/base/Format.h"
@@ -34,11 +31,13 @@ Asset::FileLocator& Locator() {
 }
 
 std::optional<std::string> ReadWhole(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[8192];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) bytes.append(chunk, n);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
 }
 
 std::string Stem(std::string_view path) {
@@ -74,9 +73,7 @@ std::string Asset::LocateFile(std::string_view assetPath) {
     if (!base::IsSafeRelativePath(assetPath)) return {};
     if (const FileLocator& locator = Locator()) return locator(assetPath);
     if (App::ContentRoot().empty()) return {};
-    std::string full = App::ContentRoot() + "/" + std::string(assetPath);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(full, ec) ? full : std::string();
+    return App::ContentRoot() + "/" + std::string(assetPath);
 }
 
 std::optional<Asset::File> Asset::ReadFile(std::string_view assetPath, std::string_view what) {

@@ -28,13 +28,13 @@ public:
     // The live asset with this serial, or null.
     static std::shared_ptr<Asset> FindLive(uint64_t serial);
 
-    // Where the file of a (safe) asset path is: its full path, or "" when there is none. By
-    // default the content folder; the resource module installs one that follows its resource
-    // mode. Every asset file the engine reads is found through it. An empty one restores the
-    // default.
+    // Where the file of a (safe) asset path is read from: its full path ("" for nowhere);
+    // whether the file is there shows when it is read. By default the content folder; the
+    // resource module installs one that follows its resource mode. Every asset file the
+    // engine reads is found through it. An empty one restores the default.
     using FileLocator = std::function<std::string(std::string_view assetPath)>;
     static void SetFileLocator(FileLocator locator);
-    // The full path of an asset path's file, "" for an unsafe path or no file (not logged).
+    // The full path to read an asset path's file from, "" for an unsafe path (not logged).
     static std::string LocateFile(std::string_view assetPath);
     struct File {
         std::string fullPath;
