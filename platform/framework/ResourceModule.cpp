@@ -132,9 +132,14 @@ ResourceModule::Outcome ResourceModule::Load(const std::string& assetName, Asset
         return fail(LoadResourceStatus::TypeError, base::Format("Asset '{0}' is of type '{1}', not '{2}'.", assetName,
                                                                 AssetTypeName(kind), AssetTypeName(type)));
     }
-    // The file is looked for once, by the read; only a failed read asks why.
+    // The file is looked for once, by the read; only a failed read asks why, and a missing
+    // file is reported once, by the failure.
     Outcome failure;
-    std::shared_ptr<eng::Asset> asset = Read(assetName, kind, failure);
+    std::shared_ptr<eng::Asset> asset;
+    {
+        eng::Asset::QuietMissingFiles quiet;
+        asset = Read(assetName, kind, failure);
+    }
     if (failure.status != LoadResourceStatus::Success) return failure;
     if (!asset) {
         if (Locate(assetName).empty()) return notThere();

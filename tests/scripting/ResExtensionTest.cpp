@@ -102,6 +102,7 @@ TEST_F(ResExtensionTest, ADefaultNameIsLoadedOnceWithoutNativeSizeAndBothFailing
     EXPECT_EQ(Errors("Can not Load Texture 'Missing'"), 0);
     EXPECT_EQ(Errors("Can not Load Texture 'AlsoMissing' form '" + kSprites + "AlsoMissing.png' with error message"), 1);
     EXPECT_EQ(Errors("Can not Load Texture"), 1);
+    EXPECT_EQ(h.EngineLogs().Count("not found"), 0);  // one line for one failure
     EXPECT_EQ(SpriteSize(neither), base::Vector2(-1, -1));
 
     // The sprite renderer falls back the same way.

@@ -30,6 +30,8 @@ Asset::FileLocator& Locator() {
     return locator;
 }
 
+int g_QuietMissing = 0;
+
 std::optional<std::string> ReadWhole(const std::string& fullPath) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
@@ -84,11 +86,14 @@ std::optional<Asset::File> Asset::ReadFile(std::string_view assetPath, std::stri
     std::string full = LocateFile(assetPath);
     std::optional<std::string> bytes = full.empty() ? std::nullopt : ReadWhole(full);
     if (!bytes) {
-        EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
+        if (g_QuietMissing == 0) EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
         return std::nullopt;
     }
     return File{std::move(full), std::move(*bytes)};
 }
+
+Asset::QuietMissingFiles::QuietMissingFiles() { ++g_QuietMissing; }
+Asset::QuietMissingFiles::~QuietMissingFiles() { --g_QuietMissing; }
 
 std::optional<std::string> Asset::ReadBeside(const File& file, std::string_view suffix) {
     return ReadWhole(file.fullPath + std::string(suffix));

@@ -43,6 +43,15 @@ public:
     // The asset path's file, found by the locator; nullopt (logged) for an unsafe path or a
     // missing file.
     static std::optional<File> ReadFile(std::string_view assetPath, std::string_view what);
+    // While one lives, ReadFile leaves a missing file unlogged: the caller reports it in its
+    // own words (the resource module's failure callbacks). Main thread only.
+    class QuietMissingFiles {
+    public:
+        QuietMissingFiles();
+        ~QuietMissingFiles();
+        QuietMissingFiles(const QuietMissingFiles&) = delete;
+        QuietMissingFiles& operator=(const QuietMissingFiles&) = delete;
+    };
     // A file beside one already read (its meta file): fullPath + suffix; nullopt when missing.
     static std::optional<std::string> ReadBeside(const File& file, std::string_view suffix);
 
