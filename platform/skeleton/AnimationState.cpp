@@ -26,7 +26,11 @@ TrackEntry* AnimationState::Current(int track) const {
 
 void AnimationState::Update(float delta) {
     float step = delta > 0 ? delta * m_TimeScale : 0;
-    m_Fired.clear();
+    struct Fired {
+        std::shared_ptr<TrackEntry> entry;
+        bool complete;
+    };
+    std::vector<Fired> fired;
     for (const auto& entry : m_Tracks) {
         if (!entry) continue;
         TrackEntry& e = *entry;
@@ -34,11 +38,11 @@ void AnimationState::Update(float delta) {
         float moved = e.m_Started ? step : 0;
         if (!e.m_Started) {
             e.m_Started = true;
-            m_Fired.push_back({entry, false});
+            fired.push_back({entry, false});
         }
         e.m_Time += moved;
         if (e.m_Duration <= 0) {
-            if (!e.m_CompletedOnce || e.m_Loop) m_Fired.push_back({entry, true});
+            if (!e.m_CompletedOnce || e.m_Loop) fired.push_back({entry, true});
             e.m_CompletedOnce = true;
             continue;
         }
@@ -47,24 +51,20 @@ void AnimationState::Update(float delta) {
             // One completion per pass whose end this step reached.
             auto passes = static_cast<long long>(std::floor(e.m_Time / e.m_Duration)) -
                           static_cast<long long>(std::floor(before / e.m_Duration));
-            for (long long i = 0; i < passes; ++i) m_Fired.push_back({entry, true});
+            for (long long i = 0; i < passes; ++i) fired.push_back({entry, true});
         } else if (!e.m_CompletedOnce && e.m_Time >= e.m_Duration) {
             e.m_CompletedOnce = true;
-            m_Fired.push_back({entry, true});
+            fired.push_back({entry, true});
         }
     }
     // Callbacks last; one may replace or clear entries, whose later callbacks then stay silent.
-    std::vector<Fired> fired;
-    fired.swap(m_Fired);
-    for (Fired& f : fired) {
+    for (const Fired& f : fired) {
         if (f.entry->m_Cleared) continue;
         (f.complete ? f.entry->Complete : f.entry->Start).Invoke(f.complete ? "TrackEntry.Complete" : "TrackEntry.Start",
                                                                  *f.entry);
         if (f.entry->m_Cleared) continue;
         (f.complete ? Complete : Start).Invoke(f.complete ? "AnimationState.Complete" : "AnimationState.Start", *f.entry);
     }
-    fired.clear();
-    if (m_Fired.empty()) m_Fired.swap(fired);
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

@@ -42,11 +42,6 @@ private:
     std::shared_ptr<const SkeletonData> m_Data;
     std::vector<std::shared_ptr<TrackEntry>> m_Tracks;
     float m_TimeScale = 1;
-    struct Fired {
-        std::shared_ptr<TrackEntry> entry;
-        bool complete;
-    };
-    std::vector<Fired> m_Fired;  // kept to reuse its storage
 };
 
 }  // namespace skel
