@@ -16,6 +16,7 @@
 #include "platform/framework/AtomicFile.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/ResourceModule.h"
+#include "platform/framework/SceneModule.h"
 #include "platform/framework/TemplateAsset.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/support/FrameworkHarness.h"
@@ -162,6 +163,15 @@ TEST_F(ResourceKindsTest, UpdatableModeReadsEveryAssetFileFromTheReadWriteFolder
     // The atlas is only shipped: the content copy serves.
     h.Content().AddText("Assets/S/atlas.mat", "not json");
     EXPECT_EQ(skeletonAnimation(), "no data");
+}
+
+TEST_F(ResourceKindsTest, AnUpdatedSceneComesFromTheReadWriteFolder) {
+    h.Content().AddText("Assets/Level.scene", R"({"roots": [{"name": "Shipped"}]})");
+    AddUpdated("Assets/Level.scene", R"({"roots": [{"name": "Updated"}]})");
+    res->SetResourceMode(fw::ResourceMode::Updatable);
+    fw::Modules::Get<fw::SceneModule>()->LoadScene("Assets/Level.scene", 0, {});
+    ASSERT_TRUE(h.Engine().StepUntil([] { return eng::GameObject::Find("Updated") != nullptr; }, 30));
+    EXPECT_EQ(eng::GameObject::Find("Shipped"), nullptr);
 }
 
 }  // namespace
