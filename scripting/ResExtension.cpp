@@ -135,6 +135,8 @@ void LoadProtoAsset(std::string_view name, luab::LuaFunction func, bool withTest
         const TextArgs& args = ArgsOf<TextArgs>(userData);
         auto text = std::dynamic_pointer_cast<eng::TextAsset>(asset);
         if (!text) return;
+        // Scripts get the bytes only and could never give the asset back: it goes back here.
+        if (fw::ResourceModule* module = GameEntry::Resource()) module->UnloadAsset(text);
         if (!withTestFile) {
             CallProtoFunction(args.func, text->Bytes());
             return;

@@ -155,6 +155,7 @@ TEST_F(ResExtensionTest, ProtocolFilesArriveWhole) {
     EXPECT_EQ(Errors("LoadProto callback failed"), 1);
     EXPECT_EQ(Errors("bad proto"), 1);
     EXPECT_EQ(Errors("Can not Load Proto 'none.pb' form 'Assets/GameMain/Lua/Web/PB/none.pb' with error message"), 1);
+    EXPECT_EQ(fw::Modules::Get<fw::ResourceModule>()->RefCount("Assets/GameMain/Lua/Web/PB/x.pb"), 0);
     // The development aid needs its local file; without it the function is not called.
     h.Run("R.LoadProtoTest('x.pb', function() got = 'called' end)");
     h.Step();
