@@ -1,9 +1,16 @@
 #include "hexmap/HexmapComponentTypes.h"
 
+#include "hexmap/BackGroudLoop.h"
+#include "hexmap/BackGroudMgr.h"
+#include "hexmap/BackGroudSample.h"
 #include "hexmap/HexManager.h"
 #include "hexmap/Hexagon.h"
 #include "hexmap/RandomMap.h"
 #include "hexmap/RandomMapCreate.h"
+#include "hexmap/RandomMapDraw.h"
+#include "hexmap/RandomMapInCameraRange.h"
+#include "hexmap/YunMove.h"
+#include "platform/camera/TouchCameraController.h"
 #include "platform/engine/templates/ComponentTypes.h"
 
 namespace GameMain::Runtime {
@@ -14,12 +21,40 @@ void HexmapComponentTypes::Register() {
     ComponentTypes::Register<HexManager>("HexManager");
     ComponentTypes::Register<RandomMap>("RandomMap")
         .Field("LayerPrefab0", &RandomMap::LayerPrefab0)
+        .Field("LayerPrefab1_Pass", &RandomMap::LayerPrefab1_Pass)
+        .Field("LayerPrefab1_Ban", &RandomMap::LayerPrefab1_Ban)
+        .Field("LayerPrefab2", &RandomMap::LayerPrefab2)
+        .Field("LayerPrefab3", &RandomMap::LayerPrefab3)
+        .Field("LayerPrefab4", &RandomMap::LayerPrefab4)
+        .Field("PlayerPrefab", &RandomMap::PlayerPrefab)
         .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
         .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
         .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
         .Field("GRID_X_WIDTH", &RandomMap::GRID_X_WIDTH)
         .Field("GRID_Z_HEIGHT", &RandomMap::GRID_Z_HEIGHT);
     ComponentTypes::Register<RandomMapCreate>("RandomMapCreate").Field("map", &RandomMapCreate::map);
+    ComponentTypes::Register<RandomMapDraw>("RandomMapDraw").Field("map", &RandomMapDraw::map);
+    ComponentTypes::Register<RandomMapInCameraRange>("RandomMapInCameraRange");
+    // The controller of the map camera comes from the camera package.
+    cam::TouchCameraController::RegisterType();
+
+    // Scrolling scenery.
+    ComponentTypes::Register<BackGroudMgr>("BackGroudMgr")
+        .Field("Speedfactor", &BackGroudMgr::Speedfactor)
+        .Field("speedScale", &BackGroudMgr::speedScale)
+        .Field("isMove", &BackGroudMgr::isMove);
+    auto loop = ComponentTypes::Register<BackGroudLoop>("BackGroudLoop");
+    BackGroudLayer::LayerFields(loop);
+    auto sample = ComponentTypes::Register<BackGroudSample>("BackGroudSample");
+    BackGroudLayer::LayerFields(sample)
+        .Field("SampleSize_width", &BackGroudSample::SampleSize_width)
+        .Field("material", &BackGroudSample::material);
+    ComponentTypes::Register<YunMove>("YunMove")
+        .Field("type", &YunMove::type)
+        .Field("startPosX", &YunMove::startPosX)
+        .Field("endPosX", &YunMove::endPosX)
+        .Field("time", &YunMove::time)
+        .Field("delayTime", &YunMove::delayTime);
 }
 
 }  // namespace GameMain::Runtime

@@ -9,16 +9,11 @@
 
 namespace GameMain::Runtime {
 
-namespace {
-
-// "(3.0, 5.0)": the key with one decimal place, as the tiles are named.
-std::string TileName(base::Vector2 key) {
+std::string RandomMap::TileName(base::Vector2 key) {
     char text[48];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(key.x), static_cast<double>(key.y));
     return text;
 }
-
-}  // namespace
 
 RandomMap::RandomMap() : m_Generator([this](base::LogLevel level, const std::string& text) { Log(level, text); }) {}
 
@@ -33,10 +28,14 @@ std::shared_ptr<GeneratedMap> RandomMap::CreateMap(const RandomMapConfig* config
     const int32_t s = seed ? *seed : static_cast<int32_t>(static_cast<uint32_t>(base::LocalTicks()));
     auto map = m_Generator.CreateMap(config, s, GRID_X_NUM, GRID_Z_NUM);
     if (!map) return nullptr;
+    // The walk belongs to the old map's nodes and objects.
+    CancelWalk();
+    ResetWalk();
     ClearCreateObj();
     m_Map = map;
     StepZero(*map);
     *m_GridDic = map->GridDic;
+    ClearDrawData();
     return map;
 }
 
@@ -62,11 +61,15 @@ void RandomMap::ClearCreateObj() {
     HexMgr = nullptr;
 }
 
-void RandomMap::StepZero(GeneratedMap& map) {
+void RandomMap::CreateParent() {
     for (int i = 0; i < kLayers; ++i) {
         auto& parent = LayerParent[static_cast<size_t>(i)];
         if (!parent) parent = eng::GameObject::Create("Layer" + std::to_string(i), GetTransform());
     }
+}
+
+void RandomMap::StepZero(GeneratedMap& map) {
+    CreateParent();
     for (const auto& [key, grid] : map.GridDic) {
         grid->pos = GeneratedMap::GridPosition(key, GRID_X_OFFSET, GRID_X_WIDTH, GRID_Z_HEIGHT);
         grid->hex->pos = grid->pos;

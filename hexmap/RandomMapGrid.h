@@ -8,6 +8,7 @@
 #include "platform/base/Vector3.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/world/SpriteRenderer.h"
 
 namespace GameMain::Runtime {
 
@@ -35,6 +36,13 @@ public:
     eng::Ref<eng::GameObject> layerObj2;
     eng::Ref<eng::GameObject> layerObj3;
     eng::Ref<eng::GameObject> layerObj4;
+    // The sprite renderers of layerObj1 to layerObj4, taken when each object is made.
+    eng::Ref<eng::SpriteRenderer> srLayer1;
+    eng::Ref<eng::SpriteRenderer> srLayer2;
+    eng::Ref<eng::SpriteRenderer> srLayer3;
+    eng::Ref<eng::SpriteRenderer> srLayer4;
+    // The draw type (BAN or PASS) whose template made layerObj1; 0 before it is made.
+    int32_t layerObj1Type = 0;
 
     // Clears the draw state: content, fog and hint objects hidden; base tile and tile stay.
     void Reset();

@@ -30,15 +30,19 @@ bool InEditorResourceMode() {
 }
 
 // Stack: table, name, arguments. Looks the field up (metamethods may run) and calls it when
-// it is a function. Runs inside the caller's protected call.
+// it is a function; returns whether it did. Runs inside the caller's protected call.
 int CallFieldProtected(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_gettable(L, 1);
-    if (!lua_isfunction(L, -1)) return 0;
+    if (!lua_isfunction(L, -1)) {
+        lua_pushboolean(L, 0);
+        return 1;
+    }
     lua_replace(L, 2);
     lua_remove(L, 1);
     lua_call(L, lua_gettop(L) - 1, 0);
-    return 0;
+    lua_pushboolean(L, 1);
+    return 1;
 }
 
 // Stack: module name. require(name).New()

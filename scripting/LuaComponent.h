@@ -18,6 +18,7 @@
 #include "platform/lua/LuaFunction.h"
 #include "platform/lua/LuaState.h"
 #include "platform/lua/LuaTable.h"
+#include "platform/lua/PCallMethod.h"
 
 namespace eng {
 class Asset;
@@ -80,37 +81,48 @@ public:
     // The global function module.func called with the arguments, unprotected: a script error
     // throws ScriptError. Nullopt without a state or without such a function (logged by the
     // binding as "Lua function {0} not exists").
+    // A call that gives no result allocates nothing once warm (the lists call "Refresh"
+    // every scrolled line).
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallMethod(std::string_view module, std::string_view func,
                                                          const Args&... args) {
-        std::string name;
-        name.reserve(module.size() + 1 + func.size());
-        name.append(module).append(".").append(func);
-        return CallFunction(name, args...);
+        // The name is only read before the call, so a nested call may reuse the buffer.
+        m_CallName.assign(module).append(".").append(func);
+        return CallFunction(m_CallName, args...);
     }
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallFunction(std::string_view funcName, const Args&... args) {
-        if (!m_LuaState) return std::nullopt;
-        luab::LuaFunction fn = m_LuaState->GetFunction(funcName);
-        if (!fn.IsValid()) return std::nullopt;
-        return fn.Call(args...);
+        if (!m_LuaState || !m_LuaState->PushFunction(funcName)) return std::nullopt;
+        (luab::Push(m_LuaState->L(), args), ...);
+        return m_LuaState->CallTakingResults(static_cast<int>(sizeof...(Args)));
     }
 
     // Protected call of table[name](args...), results dropped. The table is only where the
     // function is looked up: method-style functions get the table as the first argument.
     // A value that is neither table nor userdata, or a field that is not a function, is
     // skipped silently; a script error is logged as "Lua exception : {0}\n {1}". The stack
-    // is left as it was.
+    // is left as it was. True when the function ran to its end.
     template <typename... Args>
-    void SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
+    bool SafeCall(const luab::LuaRef& table, std::string_view name, const Args&... args) {
         static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 6, "SafeCall passes one to six arguments");
         lua_State* L = m_LuaState ? m_LuaState->L() : nullptr;
-        if (!L) return;
+        if (!L) return false;
         int top = lua_gettop(L);
         // Handler first, so that the call needs no stack shuffling.
         lua_rawgeti(L, LUA_REGISTRYINDEX, m_LuaState->TracebackRef());
         table.Push(L);
-        CallFieldOnTop(L, top, name, args...);
+        return CallFieldOnTop(L, top, name, args...);
+    }
+
+    // SafeCall on the state the table belongs to, for the bridges whose steps may run when
+    // the component is no longer reachable (teardown in the Destroy stage). The same skipping
+    // and logging; nothing happens for a table whose state has closed.
+    template <typename... Args>
+    static void SafeCallOn(const luab::LuaRef& table, std::string_view name, const Args&... args) {
+        luab::LuaState* state = table.State();
+        if (!state) return;
+        luab::CallResult r = luab::PCallMethod(*state, table, name, args...);
+        if (!r.ok) LogException(r.message, r.traceback);
     }
 
     // Protected runs of a chunk; a failure is logged like SafeCall's. The second form returns
@@ -173,16 +185,23 @@ private:
                             const std::string& errorMessage, const std::any& userData);
 
     // Above `top` lie the traceback handler and the table: calls the table's field `name` as
-    // SafeCall does and restores the top.
+    // SafeCall does, restores the top and tells whether the function ran to its end.
     template <typename... Args>
-    void CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
+    bool CallFieldOnTop(lua_State* L, int top, std::string_view name, const Args&... args) {
         int found = PushFunctionField(L, top + 2, name);
+        bool ran = false;
         if (found != 0) {
             (luab::Push(L, args), ...);
             int nargs = static_cast<int>(sizeof...(Args)) + (found == 1 ? 0 : 2);
-            if (lua_pcall(L, nargs, 0, top + 1) != 0) ReportFailure(L);
+            // The look-up-and-call function answers whether it found a function to call.
+            int nresults = found == 1 ? 0 : 1;
+            if (lua_pcall(L, nargs, nresults, top + 1) != 0)
+                ReportFailure(L);
+            else
+                ran = found == 1 || lua_toboolean(L, -1) != 0;
         }
         lua_settop(L, top);
+        return ran;
     }
     // With the table at `index` (the top), pushes its function field (1); or, when the lookup
     // needs metamethods, puts a protected look-up-and-call function beneath the table and the
@@ -200,6 +219,7 @@ private:
     std::unordered_map<int32_t, AssociatedFunctions> objectToLuaFunctionDictionary;
     std::vector<luab::LuaFunction> needDisposeLuaFunctionList;
     bool needGC = false;
+    std::string m_CallName;
 };
 
 }  // namespace GameMain::Runtime

@@ -3,7 +3,10 @@
 #include "platform/engine/templates/ComponentTypes.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaLooper.h"
+#include "scripting/LuaMapExtend.h"
+#include "scripting/LuaUGuiForm.h"
 #include "scripting/SpineComponent.h"
+#include "scripting/UGuiGroupHelper.h"
 
 namespace GameMain::Runtime {
 
@@ -12,6 +15,10 @@ void ScriptingComponentTypes::Register() {
     ComponentTypes::Register<LuaComponent>("LuaComponent")
         .Field("m_EditorSearchPaths", &LuaComponent::m_EditorSearchPaths);
     ComponentTypes::Register<LuaLooper>("LuaLooper");
+    // Forms and widgets driven by scripts.
+    UGuiGroupHelper::RegisterType();
+    LuaUGuiForm::RegisterType();
+    LuaMapExtend::RegisterType();
     ComponentTypes::Register<SpineComponent>("SpineComponent");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/framework/events/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/events/LoadDictionaryFailureEventArgs.h"
 #include "platform/framework/events/LoadDictionarySuccessEventArgs.h"
+#include "scripting/UGuiForm.h"
 #include "shell/AssetUtility.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/ConfigExtension.h"
@@ -137,8 +138,8 @@ void ProcedurePreload::OnLoadDictionaryFailure(const void*, const fw::GameEventA
 
 void ProcedurePreload::OnLoadFontSuccess(const std::string& fontName, const std::shared_ptr<eng::Asset>& asset) {
     m_LoadedFlag[FontKey(fontName)] = true;
-    // Kept, not unloaded: every form draws with it.
-    m_MainFont = std::dynamic_pointer_cast<eng::Font>(asset);
+    // Kept by the form base, not unloaded: every form draws with it.
+    UGuiForm::SetMainFont(std::dynamic_pointer_cast<eng::Font>(asset));
     fw::Log::Info("Load font '{0}' OK.", fontName);
 }
 

@@ -34,8 +34,6 @@ public:
 
     // Requested item -> loaded.
     const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
-    // The font every form uses, once loaded.
-    const std::shared_ptr<eng::Font>& MainFont() const { return m_MainFont; }
 
 private:
     void LoadConfig(std::string_view configName);
@@ -52,7 +50,6 @@ private:
     void OnLoadFontFailure(const std::string& fontName, const std::string& assetName, const std::string& errorMessage);
 
     std::map<std::string, bool> m_LoadedFlag;
-    std::shared_ptr<eng::Font> m_MainFont;
     // Lives for one entry; font callbacks of an earlier entry, or of a destroyed procedure, find it gone.
     std::shared_ptr<ProcedurePreload*> m_Entry;
 };

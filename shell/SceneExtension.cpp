@@ -26,16 +26,6 @@
 
 namespace GameMain::Runtime {
 
-namespace {
-
-// Script values given as user data travel as LuaRef; anything else reaches scripts as nil.
-luab::LuaRef ScriptUserData(const std::any& userData) {
-    const luab::LuaRef* ref = std::any_cast<luab::LuaRef>(&userData);
-    return ref ? *ref : luab::LuaRef();
-}
-
-}  // namespace
-
 void SceneExtension::LoadScene(int gotoSceneId1, bool loading) {
     if (loading) {
         auto* e = fw::RecordPool::Acquire<LoadSceneEventArgs>();
@@ -126,33 +116,33 @@ void Forward(const luab::LuaTable& table, std::string_view name, const Args&... 
 
 void SceneExtension::OnLoadSceneSuccess(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::LoadSceneSuccessEventArgs&>(e);
-    Forward(luaSceneManager, "OnLoadSceneSuccess", ne.sceneAssetName, ne.duration, ScriptUserData(ne.userData));
+    Forward(luaSceneManager, "OnLoadSceneSuccess", ne.sceneAssetName, ne.duration, luab::LuaRef::FromAny(ne.userData));
 }
 
 void SceneExtension::OnLoadSceneFailure(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::LoadSceneFailureEventArgs&>(e);
-    Forward(luaSceneManager, "OnLoadSceneFailure", ne.sceneAssetName, ne.errorMessage, ScriptUserData(ne.userData));
+    Forward(luaSceneManager, "OnLoadSceneFailure", ne.sceneAssetName, ne.errorMessage, luab::LuaRef::FromAny(ne.userData));
 }
 
 void SceneExtension::OnLoadSceneUpdate(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::LoadSceneUpdateEventArgs&>(e);
-    Forward(luaSceneManager, "OnLoadSceneUpdate", ne.sceneAssetName, ne.progress, ScriptUserData(ne.userData));
+    Forward(luaSceneManager, "OnLoadSceneUpdate", ne.sceneAssetName, ne.progress, luab::LuaRef::FromAny(ne.userData));
 }
 
 void SceneExtension::OnLoadSceneDependencyAsset(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::LoadSceneDependencyAssetEventArgs&>(e);
     Forward(luaSceneManager, "OnLoadSceneDependencyAsset", ne.sceneAssetName, ne.dependencyAssetName, ne.loadedCount,
-            ne.totalCount, ScriptUserData(ne.userData));
+            ne.totalCount, luab::LuaRef::FromAny(ne.userData));
 }
 
 void SceneExtension::OnUnloadSceneSuccess(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::UnloadSceneSuccessEventArgs&>(e);
-    Forward(luaSceneManager, "OnUnloadSceneSuccess", ne.sceneAssetName, ScriptUserData(ne.userData));
+    Forward(luaSceneManager, "OnUnloadSceneSuccess", ne.sceneAssetName, luab::LuaRef::FromAny(ne.userData));
 }
 
 void SceneExtension::OnUnloadSceneFailure(const void*, const fw::GameEventArgs& e) {
     const auto& ne = static_cast<const fw::UnloadSceneFailureEventArgs&>(e);
-    Forward(luaSceneManager, "OnUnloadSceneFailure", ne.sceneAssetName, ScriptUserData(ne.userData));
+    Forward(luaSceneManager, "OnUnloadSceneFailure", ne.sceneAssetName, luab::LuaRef::FromAny(ne.userData));
 }
 
 }  // namespace GameMain::Runtime

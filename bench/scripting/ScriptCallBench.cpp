@@ -8,12 +8,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/lua/Convert.h"
 #include "scripting/LuaComponent.h"
-#include "tests/support/ScriptHarness.h"
+#include "bench/scripting/BenchHarness.h"
 
 namespace {
 
 struct World {
-    testsupport::ScriptHarness harness;
+    testsupport::ScriptHarness& harness = benchscripting::Harness().Script();
     luab::LuaRef form;
     int functionRef = LUA_NOREF;
     eng::GameObject* object = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/UiInput.h"
+#include "platform/engine/world/Visibility.h"
 
 namespace eng {
 
@@ -360,6 +361,7 @@ void EngineState::LateUpdatePass() {
 }
 
 void EngineState::GuiPass() {
+    Visibility::Pass();
     ImmediateGui::BeginPass();
     ForEachBehaviour([](ScriptComponent* c) {
         if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->OnImmediateGui(); });

@@ -37,6 +37,8 @@ Object* Object::FindById(int32_t instanceId) {
     return it == objects.end() ? nullptr : it->second;
 }
 
+size_t Object::LiveCount() { return LiveObjects().size(); }
+
 std::string Object::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 std::string Object::ShortTypeName(const std::type_info& type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
 
     // The live object with this id, or null.
     static Object* FindById(int32_t instanceId);
+    // How many objects are alive (not yet destroyed).
+    static size_t LiveCount();
     // A class name without namespaces.
     static std::string ShortTypeName(const std::type_info& type);
 

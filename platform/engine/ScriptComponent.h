@@ -53,6 +53,7 @@ protected:
 private:
     friend class EngineState;
     friend class TaskScheduler;
+    friend class Visibility;  // OnVisible, OnInvisible
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

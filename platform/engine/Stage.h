@@ -15,7 +15,7 @@ enum class Stage : int {
     Tasks,       // tasks whose wait is over
     Tweens,      // tweens and delayed calls
     LateUpdate,  // LateUpdate
-    Gui,         // the immediate-mode GUI
+    Gui,         // renderers' visibility against the cameras, then the immediate-mode GUI
     EndOfFrame,  // end-of-frame waits
     Destroy,     // OnDestroy and freeing, then shutdown and restart requests
 };

@@ -51,7 +51,11 @@ void ModuleTypes::Register() {
     ComponentTypes::Register<SceneModule>("SceneModule");
     ComponentTypes::Register<SettingModule>("SettingModule");
     ComponentTypes::Register<SoundModule>("SoundModule").Field("m_SoundGroups", &SoundModule::m_SoundGroups);
-    ComponentTypes::Register<UIModule>("UIModule");
+    ComponentTypes::Register<UIModule>("UIModule")
+        .Field("m_UIGroups", &UIModule::m_UIGroups)
+        .Field("m_UIGroupHelperTypeName", &UIModule::m_UIGroupHelperTypeName)
+        .Field("m_InstanceCapacity", &UIModule::m_InstanceCapacity)
+        .Field("m_InstanceExpireTime", &UIModule::m_InstanceExpireTime);
     ComponentTypes::Register<WebRequestModule>("WebRequestModule").Field("m_Timeout", &WebRequestModule::m_Timeout);
 }
 

@@ -480,15 +480,9 @@ template <typename... Args>
 std::vector<LuaRef> LuaFunction::Call(const Args&... args) const {
     lua_State* L = this->L();
     if (!L) throw ScriptError("call of an empty script function, or after its state closed", "");
-    LuaState& state = LuaState::From(L);
-    int base = lua_gettop(L);
     Push(L);
     (luab::Push(L, args), ...);
-    state.Call(static_cast<int>(sizeof...(Args)), LUA_MULTRET);
-    std::vector<LuaRef> results;
-    for (int i = base + 1, top = lua_gettop(L); i <= top; ++i) results.push_back(LuaRef::FromStack(L, i));
-    lua_settop(L, base);
-    return results;
+    return LuaState::From(L).CallTakingResults(static_cast<int>(sizeof...(Args)));
 }
 
 template <typename T>

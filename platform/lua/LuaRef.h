@@ -35,6 +35,11 @@ public:
     // The value handed on as opaque user data (through loads and events): this reference
     // inside a std::any, or an empty one for nil.
     std::any ToAny() const { return IsValid() ? std::any(*this) : std::any(); }
+    // The other way: the reference ToAny put in, or an empty one for anything else.
+    static LuaRef FromAny(const std::any& value) {
+        const LuaRef* ref = std::any_cast<LuaRef>(&value);
+        return ref ? *ref : LuaRef();
+    }
 
     // Converted copy of the value; nullopt when it does not convert (defined in Convert.h).
     template <typename T>

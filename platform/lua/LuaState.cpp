@@ -74,6 +74,8 @@ LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<
 
     lua_pushcfunction(m_L, Traceback);
     m_TracebackRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    lua_pushcfunction(m_L, CallPathProtected);
+    m_CallPathRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     // The userdata cache: one userdata per object, as long as scripts hold it.
     lua_newtable(m_L);
     lua_createtable(m_L, 0, 1);
@@ -308,7 +310,14 @@ int LuaState::GetFieldProtected(lua_State* L) {
 
 LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
     LuaFunction fn;
-    if (!m_L) return fn;
+    if (!PushFunction(dottedPath, logMiss)) return fn;
+    fn = LuaFunction(LuaRef::FromStack(m_L, -1));
+    lua_pop(m_L, 1);
+    return fn;
+}
+
+bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
+    if (!m_L) return false;
     int top = lua_gettop(m_L);
     lua_pushvalue(m_L, LUA_GLOBALSINDEX);
     bool found = true;
@@ -328,11 +337,56 @@ LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
-    if (found && lua_isfunction(m_L, -1)) fn = LuaFunction(LuaRef::FromStack(m_L, -1));
+    // Each step leaves only the value it found, at top + 1.
+    if (found && lua_gettop(m_L) == top + 1 && lua_isfunction(m_L, -1)) return true;
     lua_settop(m_L, top);
-    if (!fn.IsValid() && logMiss)
-        m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
-    return fn;
+    if (logMiss) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
+    return false;
+}
+
+std::vector<LuaRef> LuaState::CallTakingResults(int nargs) {
+    int base = lua_gettop(m_L) - nargs - 1;
+    Call(nargs, LUA_MULTRET);
+    std::vector<LuaRef> results;
+    for (int i = base + 1, top = lua_gettop(m_L); i <= top; ++i) results.push_back(LuaRef::FromStack(m_L, i));
+    lua_settop(m_L, base);
+    return results;
+}
+
+// The path comes as a light pointer to its view: no string is made on the way.
+int LuaState::CallPathProtected(lua_State* L) {
+    std::string_view path = *static_cast<const std::string_view*>(lua_touserdata(L, 1));
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    size_t start = 0;
+    for (;;) {
+        int t = lua_type(L, -1);
+        if (t != LUA_TTABLE && t != LUA_TUSERDATA) break;
+        size_t dot = path.find('.', start);
+        std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        lua_pushlstring(L, part.data(), part.size());
+        lua_gettable(L, -2);
+        lua_remove(L, -2);
+        if (dot == std::string_view::npos) {
+            if (!lua_isfunction(L, -1)) break;
+            lua_call(L, 0, 0);
+            lua_pushboolean(L, 1);
+            return 1;
+        }
+        start = dot + 1;
+    }
+    lua_pushboolean(L, 0);
+    return 1;
+}
+
+bool LuaState::CallPath(std::string_view dottedPath) {
+    if (!m_L) return false;
+    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_CallPathRef);
+    lua_pushlightuserdata(m_L, &dottedPath);
+    Call(1, 1);
+    bool called = lua_toboolean(m_L, -1) != 0;
+    lua_pop(m_L, 1);
+    if (!called) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
+    return called;
 }
 
 int LuaState::PushMethod(int tableIndex, std::string_view name, CallResult& result) {

@@ -86,6 +86,17 @@ public:
     // The global function at a dotted path ("GameMain.OnApplicationFocus"), or an empty one
     // (then logged as "Lua function {0} not exists" when `logMiss`).
     LuaFunction GetFunction(std::string_view dottedPath, bool logMiss = true);
+    // The same function pushed onto the stack (true); nothing is pushed when there is none.
+    // Takes no reference, so a call through it allocates nothing on the C++ side.
+    bool PushFunction(std::string_view dottedPath, bool logMiss = true);
+    // Calls the function beneath `nargs` arguments on the stack, unprotected (ScriptError),
+    // and returns every result; function, arguments and results leave the stack.
+    std::vector<LuaRef> CallTakingResults(int nargs);
+    // Calls the global function at a dotted path without arguments, results dropped, in one
+    // protected call and without taking a reference (for calls made on every tap). False, with
+    // the same warning as GetFunction's, when there is no function there; a script error
+    // throws ScriptError as Call does.
+    bool CallPath(std::string_view dottedPath);
 
     // For hand-rolled protected calls: the registry slot of the traceback handler, and the
     // traceback it kept of the last failure (taken, so the next failure starts afresh).
@@ -145,6 +156,7 @@ private:
     static int Traceback(lua_State* L);
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
+    static int CallPathProtected(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
@@ -167,6 +179,7 @@ private:
     bool m_Started = false;
     int m_FullGcCount = 0;
     int m_TracebackRef = LUA_NOREF;
+    int m_CallPathRef = LUA_NOREF;  // CallPathProtected, made once
     int m_ObjectCacheRef = LUA_NOREF;
     int m_ClassTablesRef = LUA_NOREF;  // class table -> light userdata of its ClassInfo
     int m_Int64NewRef = LUA_NOREF;

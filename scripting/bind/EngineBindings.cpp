@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/templates/ComponentTypes.h"
@@ -153,6 +154,8 @@ void BindEngineWorld(Registrar& r) {
         .Method("GetFloat", [](eng::Material& m, std::string_view name) { return m.GetFloat(name); })
         .Method("SetFloat", [](eng::Material& m, std::string_view name, float value) { m.SetFloat(name, value); })
         .EndClass();
+    // Forms: the main font reaches the form base through scripts too.
+    r.BeginClass<eng::Font, eng::Asset>("Font").EndClass();
     r.BeginClass<eng::Renderer, eng::ScriptComponent>("Renderer")
         .Property("sortingOrder", &eng::Renderer::SortingOrder, &eng::Renderer::SetSortingOrder)
         .EndClass();

@@ -1,5 +1,7 @@
 #include "scripting/bind/FrameworkBindings.h"
 
+#include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,8 @@
 #include "platform/framework/SceneModule.h"
 #include "platform/framework/SettingModule.h"
 #include "platform/framework/SoundModule.h"
+#include "platform/framework/UIForm.h"
+#include "platform/framework/UIFormLogic.h"
 #include "platform/framework/UIModule.h"
 #include "platform/framework/WebRequestModule.h"
 #include "platform/lua/Convert.h"
@@ -84,7 +88,34 @@ void BindFramework(Registrar& r) {
         .EndClass();
     BindModule<fw::SettingModule>(r, "SettingModule");
     BindModule<fw::SoundModule>(r, "SoundModule");
-    BindModule<fw::UIModule>(r, "UIModule");
+    // Forms: the module scripts open forms with, the record of an open form, the logic base.
+    r.BeginClass<fw::UIModule, fw::ModuleComponent>("UIModule")
+        .Method("OpenUIForm",
+                [](fw::UIModule& m, std::string path, std::string group, std::optional<int> priority,
+                   std::optional<bool> pauseCovered, std::optional<LuaRef> userData) {
+                    return m.OpenUIForm(std::move(path), group, priority.value_or(0), pauseCovered.value_or(false),
+                                        userData ? userData->ToAny() : std::any());
+                })
+        .Method("CloseUIForm",
+                [](fw::UIModule& m, int serialId, std::optional<LuaRef> userData) {
+                    m.CloseUIForm(serialId, userData ? userData->ToAny() : std::any());
+                },
+                [](fw::UIModule& m, fw::UIForm* form, std::optional<LuaRef> userData) {
+                    m.CloseUIForm(form, userData ? userData->ToAny() : std::any());
+                })
+        .Method("RefocusUIForm", [](fw::UIModule& m, fw::UIForm* form, std::optional<LuaRef> userData) {
+            m.RefocusUIForm(form, userData ? userData->ToAny() : std::any());
+        })
+        .EndClass();
+    r.BeginClass<fw::UIForm, eng::ScriptComponent>("UIForm")
+        .Property("SerialId", &fw::UIForm::SerialId)
+        .Property("UIFormAssetName", [](fw::UIForm& f) { return f.UIFormAssetName(); })
+        .Property("DepthInUIGroup", &fw::UIForm::DepthInUIGroup)
+        .Property("Logic", &fw::UIForm::Logic)
+        .EndClass();
+    r.BeginClass<fw::UIFormLogic, eng::ScriptComponent>("UIFormLogic")
+        .Property("UIForm", &fw::UIFormLogic::GetUIForm)
+        .EndClass();
     BindModule<fw::WebRequestModule>(r, "WebRequestModule");
 }
 

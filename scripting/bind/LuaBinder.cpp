@@ -8,7 +8,9 @@
 #include "platform/lua/Registrar.h"
 #include "scripting/bind/CardBindings.h"
 #include "scripting/bind/EngineBindings.h"
+#include "scripting/bind/FormBindings.h"
 #include "scripting/bind/FrameworkBindings.h"
+#include "scripting/bind/ListBindings.h"
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
@@ -34,28 +36,53 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.EndModule();
         r.EndModule();
 
+        BindToggleTabGroup(r);
         // The card hand's curve component, in the global module.
         BindBezierExt(r);
+        BindBackGroudMgr(r);
 
         r.BeginModule("GameMain").BeginModule("Runtime");
+        // Lists, listeners and the carousel (rows 5-10, 12-14), the tab bar (row 11).
+        BindPropagateEventTrigger(r);
+        BindCustomScroll(r);
+        BindEventTriggerListener(r);
+        BindScrollEventListener(r);
+        BindRepeatPressEventTrigger(r);
+        BindPointerEventListener(r);
+        BindTabContainer(r);
+        BindUIListContainer(r);
+        BindUIListGroupClass(r);
+        BindLoopScroll(r);
+        BindTweenProxy(r);
         BindGameEntry(r);
         BindGameConfigExtension(r);
         BindConfigExtension(r);
         BindDataTableExtension(r);
         BindLocalizationExtension(r);
         BindSoundExtension(r);
+        BindUIExtension(r);
         BindSceneExtension(r);
         BindResExtension(r);
         BindWebExtension(r);
         BindDebuggerExtension(r);
         BindSpineExtension(r);
         BindLuaExtension(r);
+        BindUGuiForm(r);
         BindSceneType(r);
+        BindUIAnimation(r);
+        BindLuaUGuiForm(r);
         BindAssetUtility(r);
         BindVersionUtility(r);
         BindBaseUtility(r);
+        // Simulated clicks (row 44).
+        BindExecuteEventsUtility(r);
+        BindLuaMapExtend(r);
+        BindTabViewGroup(r);
+        BindTabViewItem(r);
         BindRandomMap(r);
+        BindRandomMapExtension(r);
         BindRandomMapCreate(r);
+        BindRandomMapDraw(r);
         r.BeginModule("Constant");
         BindProcedureData(r);
         BindAssetPriority(r);
@@ -64,10 +91,17 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindRandomMapGrid(r);
         BindRandomMapDrawType(r);
         r.EndModule();
+        // The listeners' delegate constructors.
+        BindListenerDelegates(r);
         r.EndModule().EndModule();
 
         r.BeginModule("Framework");
         BindFramework(r);
+        r.EndModule();
+
+        // The list-view package.
+        r.BeginModule("ListView");
+        BindListView(r);
         r.EndModule();
 
         r.BeginModule("Networks");

@@ -7,10 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "hexmap/BackGroudMgr.h"
 #include "hexmap/RandomMap.h"
 #include "hexmap/RandomMapConfig.h"
 #include "hexmap/RandomMapCreate.h"
+#include "hexmap/RandomMapDraw.h"
 #include "hexmap/RandomMapEnums.h"
+#include "hexmap/RandomMapExtension.h"
 #include "hexmap/RandomMapGrid.h"
 #include "platform/base/Format.h"
 #include "platform/engine/ScriptComponent.h"
@@ -20,6 +23,7 @@
 #include "platform/lua/LuaTable.h"
 #include "platform/lua/OrderedDict.h"
 #include "platform/lua/Registrar.h"
+#include "scripting/bind/LuaDrawList.h"
 
 namespace GameMain::Runtime {
 
@@ -54,7 +58,7 @@ RandomMapConfig::Table MapConfigTable(const luab::LuaTable& table) {
 }
 
 // CreateMap for scripts: a refusal is logged and raised, and leaves the previous map.
-std::shared_ptr<RandomMap::GridMap> CreateMapForScript(RandomMap* map, const LuaRef& table) {
+std::shared_ptr<RandomMap::GridMap> CreateMapForScript(RandomMap* map, const LuaRef& table, std::optional<int32_t> seed) {
     auto refuse = [](const std::string& error) {
         fw::Log::Error(error);
         throw std::runtime_error(error);
@@ -64,19 +68,80 @@ std::shared_ptr<RandomMap::GridMap> CreateMapForScript(RandomMap* map, const Lua
     std::optional<RandomMapConfig::Table> config;
     if (table.IsValid()) config = MapConfigTable(luab::LuaTable(table));
     std::string error;
-    if (!map->CreateMapFromTable(config ? &*config : nullptr, std::nullopt, error)) throw std::runtime_error(error);
+    if (!map->CreateMapFromTable(config ? &*config : nullptr, seed, error)) throw std::runtime_error(error);
     return map->GetCurMap();
+}
+
+// DrawMap(self, playerCurPos, list) of the map or of a holder of one: the list is read where
+// it lies on the caller's stack.
+template <typename Owner>
+int DrawMapForScript(lua_State* L, const char* name) {
+    if (lua_gettop(L) != 3) luab::RaiseNoOverload(L, name, "(self, Vector2, table)");
+    Owner& self = luab::CheckSelf<Owner>(L, 1);
+    base::Vector2 playerCurPos = luab::Check<base::Vector2>(L, 2);
+    if (!lua_istable(L, 3)) luab::RaiseTypeError(L, 3, "table");
+    self.DrawMap(playerCurPos, LuaDrawList(L, 3));
+    return 0;
+}
+
+// A layer list as scripts write it: every element must be a layer.
+std::vector<eng::Ref<IBackGroudCtl>> LayersFromScript(const LuaRef& value) {
+    using Layer = eng::Ref<IBackGroudCtl>;
+    lua_State* L = value.L();
+    std::vector<Layer> layers;
+    if (!L || value.Type() != LUA_TTABLE) throw std::runtime_error("BackGroudMgr.ctls takes a list of scenery layers");
+    value.Push(L);
+    const int n = static_cast<int>(lua_objlen(L, -1));
+    for (int k = 1; k <= n; ++k) {
+        lua_rawgeti(L, -1, k);
+        Layer layer = luab::Convert<Layer>::Is(L, -1) ? luab::Convert<Layer>::To(L, -1) : Layer();
+        lua_pop(L, 1);
+        if (!layer) {
+            lua_pop(L, 1);
+            throw std::runtime_error(base::Format("BackGroudMgr.ctls: element {0} is not a scenery layer", k));
+        }
+        layers.push_back(std::move(layer));
+    }
+    lua_pop(L, 1);
+    return layers;
 }
 
 }  // namespace
 
+// Row 3, in the global module.
+void BindBackGroudMgr(Registrar& r) {
+    r.BeginClass<BackGroudMgr, eng::ScriptComponent>("BackGroudMgr")
+        .Method("SetDistances", &BackGroudMgr::SetDistances)
+        .Method("GetDistances", &BackGroudMgr::GetDistances)
+        .Method("SetMove", &BackGroudMgr::SetMove)
+        .Property("ctls", [](BackGroudMgr& m) { return m.ctls; },
+                  [](BackGroudMgr& m, LuaRef layers) { m.ctls = LayersFromScript(layers); })
+        .Field("speedScale", &BackGroudMgr::speedScale)
+        .Field("isMove", &BackGroudMgr::isMove)
+        .Field("BackGroudCtlsDict", &BackGroudMgr::BackGroudCtlsDict)
+        .EndClass();
+}
+
 void BindRandomMap(Registrar& r) {
     r.BeginClass<RandomMap, eng::ScriptComponent>("RandomMap")
-        .Method("CreateMap", [](RandomMap& m, LuaRef config) { return CreateMapForScript(&m, config); })
+        .Method("CreateMap", [](RandomMap& m, LuaRef config, std::optional<int32_t> seed) {
+            return CreateMapForScript(&m, config, seed);
+        })
+        .RawFunction("DrawMap", [](lua_State* L) { return DrawMapForScript<RandomMap>(L, "GameMain.Runtime.RandomMap.DrawMap"); })
+        .Method("CloseKeyGird", &RandomMap::CloseKeyGird)
         .Method("GetPlayerCurPos", &RandomMap::GetPlayerCurPos)
         .Method("GetCurMap", [](RandomMap& m) { return m.GetCurMap(); })
+        .Method("DoMove", [](RandomMap& m, bool confirm, std::optional<std::shared_ptr<RandomMapGrid>> grid) {
+            m.DoMove(confirm, grid ? *grid : nullptr);
+        })
         .Method("GetRandomMapGrid", &RandomMap::GetRandomMapGrid)
         .Field("LayerPrefab0", &RandomMap::LayerPrefab0)
+        .Field("LayerPrefab1_Pass", &RandomMap::LayerPrefab1_Pass)
+        .Field("LayerPrefab1_Ban", &RandomMap::LayerPrefab1_Ban)
+        .Field("LayerPrefab2", &RandomMap::LayerPrefab2)
+        .Field("LayerPrefab3", &RandomMap::LayerPrefab3)
+        .Field("LayerPrefab4", &RandomMap::LayerPrefab4)
+        .Field("PlayerPrefab", &RandomMap::PlayerPrefab)
         .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
         .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
         .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
@@ -85,11 +150,32 @@ void BindRandomMap(Registrar& r) {
         .EndClass();
 }
 
+void BindRandomMapExtension(Registrar& r) {
+    r.BeginStaticLibrary("RandomMapExtension")
+        .Function("Subscribe", &RandomMapExtension::Subscribe)
+        .Function("Unsubscribe", &RandomMapExtension::Unsubscribe)
+        .Function("SendMoveReq", &RandomMapExtension::SendMoveReq)
+        .Function("TryMove", &RandomMapExtension::TryMove)
+        .Function("DoAction", &RandomMapExtension::DoAction)
+        .Function("RefreshIsInCameraRange", &RandomMapExtension::RefreshIsInCameraRange)
+        .Function("GetAngle", &RandomMapExtension::GetAngle)
+        .EndStaticLibrary();
+}
+
 void BindRandomMapCreate(Registrar& r) {
     r.BeginClass<RandomMapCreate, eng::ScriptComponent>("RandomMapCreate")
-        .Method("CreateMap",
-                [](RandomMapCreate& c, LuaRef config) { return CreateMapForScript(c.map.Get(), config); })
+        .Method("CreateMap", [](RandomMapCreate& c, LuaRef config, std::optional<int32_t> seed) {
+            return CreateMapForScript(c.map.Get(), config, seed);
+        })
         .Field("map", &RandomMapCreate::map)
+        .EndClass();
+}
+
+void BindRandomMapDraw(Registrar& r) {
+    r.BeginClass<RandomMapDraw, eng::ScriptComponent>("RandomMapDraw")
+        .RawFunction("DrawMap",
+                     [](lua_State* L) { return DrawMapForScript<RandomMapDraw>(L, "GameMain.Runtime.RandomMapDraw.DrawMap"); })
+        .Field("map", &RandomMapDraw::map)
         .EndClass();
 }
 
@@ -115,6 +201,10 @@ void BindRandomMapGrid(Registrar& r) {
         .Field("layerObj2", &RandomMapGrid::layerObj2)
         .Field("layerObj3", &RandomMapGrid::layerObj3)
         .Field("layerObj4", &RandomMapGrid::layerObj4)
+        .Field("srLayer1", &RandomMapGrid::srLayer1)
+        .Field("srLayer2", &RandomMapGrid::srLayer2)
+        .Field("srLayer3", &RandomMapGrid::srLayer3)
+        .Field("srLayer4", &RandomMapGrid::srLayer4)
         .Property("IsPass", &RandomMapGrid::IsPass)
         .Property("IsKey", &RandomMapGrid::IsKey)
         .Property("IsFog", &RandomMapGrid::IsFog)

@@ -6,6 +6,7 @@
 #include "platform/skeleton/SkeletonComponentTypes.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
+#include "ui/UiComponentTypes.h"
 
 namespace GameMain::Runtime {
 
@@ -14,6 +15,8 @@ void RegisterGameTypes() {
     ShellComponentTypes::Register();
     ScriptingComponentTypes::Register();
     HexmapComponentTypes::Register();
+    // The interface toolkit (forms, tweens, widgets).
+    UiComponentTypes::Register();
     // The card hand.
     CardsComponentTypes::Register();
     // The skeletons.

@@ -11,6 +11,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/framework/Log.h"
 #include "platform/framework/Modules.h"
@@ -20,6 +21,7 @@
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FrameworkHarness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UiLayout.h"
 
 namespace {
 
@@ -119,6 +121,22 @@ TEST_F(CommandRunnerTest, MalformedLinesAreReportedAndChangeNothing) {
               "player: unload-scene: no scene module runs to unload 'Assets/Demo.scene'\n"
               "player: bad command 'jump': unknown command 'jump'\n");
     EXPECT_FALSE(runner.Stopped());
+}
+
+// The touch commands go through the UI input pass like a finger: a drag moves a scroll view
+// and the wheel turns it.
+TEST_F(CommandRunnerTest, ADragAndTheWheelReachAScrollView) {
+    eng::GameObject* canvas = testsupport::UiLayout::MakeCanvas("Canvas");
+    eng::GameObject* viewport = testsupport::UiLayout::MakeBox("View", canvas, {100, 100, 300, 300});
+    eng::GameObject* content = testsupport::UiLayout::MakeBox("Content", viewport, {0, -700, 300, 1000});
+    auto* view = viewport->AddComponent<eng::ScrollView>();
+    view->SetContent(testsupport::UiLayout::Rect(*content));
+    view->SetHorizontal(false);
+    CommandReader reader({"drag 200 200 200 320 6", "scroll 200 200 -30"});
+    Fingers(reader, 10);
+    // The drag starts 20 pixels in, at the first move: 100 of its 120 pixels move the content.
+    EXPECT_FLOAT_EQ(view->Content()->AnchoredPosition().y, -700 + 100 + 30);
+    EXPECT_EQ(messages.str(), "");
 }
 
 // A button on a canvas, tokens seen through an orthographic camera 10 units high.

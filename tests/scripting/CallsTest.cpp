@@ -41,14 +41,18 @@ TEST_F(CallsTest, SafeCallCases) {
         const char* name;
         const char* logged;  // what the script recorded
         int exceptions;      // "Lua exception" lines
+        bool ran;            // what SafeCall answers: the function ran to its end
     };
-    for (Case c : {Case{"Form", "OnOpen", "form,1,two", 0}, Case{"Form", "Missing", "", 0},
-                   Case{"nil", "OnOpen", "", 0}, Case{"42", "OnOpen", "", 0}, Case{"Form", "NotAFunction", "", 0},
-                   Case{"Form", "Fail", "", 1}, Case{"Angry", "OnOpen", "", 1}}) {
+    for (Case c : {Case{"Form", "OnOpen", "form,1,two", 0, true}, Case{"Form", "Missing", "", 0, false},
+                   Case{"nil", "OnOpen", "", 0, false}, Case{"42", "OnOpen", "", 0, false},
+                   Case{"Form", "NotAFunction", "", 0, false},
+                   // Found through the metatable, or not found there.
+                   Case{"Object", "OnShow", "method,nil,1", 0, true}, Case{"Object", "Missing", "", 0, false},
+                   Case{"Form", "Fail", "", 1, false}, Case{"Angry", "OnOpen", "", 1, false}}) {
         h.Logs().Clear();
         luab::LuaRef table = Global(c.table);
         int top = lua_gettop(h.L());
-        h.Lua().SafeCall(table, c.name, Global("Form"), 1, std::string("two"));
+        EXPECT_EQ(h.Lua().SafeCall(table, c.name, Global("Form"), 1, std::string("two")), c.ran) << c.table << "." << c.name;
         EXPECT_EQ(lua_gettop(h.L()), top) << c.table << "." << c.name;
         EXPECT_EQ(TakeLog(), c.logged) << c.table << "." << c.name;
         EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "Lua exception : "), c.exceptions) << c.table << "." << c.name;

@@ -27,26 +27,49 @@ struct Row {
     const char* base;  // script name of the base class, "" for none
 };
 const std::vector<Row> kOwnRows = {
+    {1, "ToggleTabGroup", Kind::Class, "Engine.UI.ToggleGroup"},
     // The card hand.
     {2, "BezierExt", Kind::Class, "Engine.ScriptComponent"},
+    {3, "BackGroudMgr", Kind::Class, "Engine.ScriptComponent"},
+    {5, "GameMain.Runtime.PropagateEventTrigger", Kind::Class, "Engine.Events.EventTrigger"},
+    {6, "GameMain.Runtime.CustomScroll", Kind::Class, "Engine.ScriptComponent"},
+    {7, "GameMain.Runtime.EventTriggerListener", Kind::Class, "Engine.Events.EventTrigger"},
+    {8, "GameMain.Runtime.ScrollEventListener", Kind::Class, "Engine.Events.EventTrigger"},
+    {9, "GameMain.Runtime.RepeatPressEventTrigger", Kind::Class, "Engine.Events.EventTrigger"},
+    {10, "GameMain.Runtime.PointerEventListener", Kind::Class, "Engine.ScriptComponent"},
+    {11, "GameMain.Runtime.TabContainer", Kind::Class, "Engine.ScriptComponent"},
+    {12, "GameMain.Runtime.UIListContainer", Kind::Class, "Engine.ScriptComponent"},
+    {13, "GameMain.Runtime.UIListGroupClass", Kind::Class, "Engine.ScriptComponent"},
+    {14, "GameMain.Runtime.LoopScroll", Kind::Class, "Engine.ScriptComponent"},
+    {15, "GameMain.Runtime.TweenProxy", Kind::Class, "Engine.ScriptComponent"},
     {16, "GameMain.Runtime.GameEntry", Kind::Class, "Engine.ScriptComponent"},
     {17, "GameMain.Runtime.GameConfigExtension", Kind::StaticLibrary, ""},
     {18, "GameMain.Runtime.ConfigExtension", Kind::StaticLibrary, ""},
     {19, "GameMain.Runtime.DataTableExtension", Kind::StaticLibrary, ""},
     {21, "GameMain.Runtime.LocalizationExtension", Kind::StaticLibrary, ""},
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
+    {23, "GameMain.Runtime.UIExtension", Kind::StaticLibrary, ""},
     {24, "GameMain.Runtime.SceneExtension", Kind::StaticLibrary, ""},
     {25, "GameMain.Runtime.ResExtension", Kind::StaticLibrary, ""},
     {26, "GameMain.Runtime.WebExtension", Kind::StaticLibrary, ""},
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
     {28, "GameMain.Runtime.SpineExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
+    {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
     {32, "GameMain.Runtime.SceneType", Kind::Enum, ""},
+    {37, "GameMain.Runtime.UIAnimation", Kind::Class, "Engine.ScriptComponent"},
+    {38, "GameMain.Runtime.LuaUGuiForm", Kind::Class, "GameMain.Runtime.UGuiForm"},
     {39, "GameMain.Runtime.AssetUtility", Kind::StaticLibrary, ""},
     {41, "GameMain.Runtime.VersionUtility", Kind::Class, ""},
     {42, "GameMain.Runtime.BaseUtility", Kind::Class, ""},
+    {44, "GameMain.Runtime.ExecuteEventsUtility", Kind::Class, ""},
+    {47, "GameMain.Runtime.LuaMapExtend", Kind::Class, "Engine.ScriptComponent"},
+    {48, "GameMain.Runtime.TabViewGroup", Kind::Class, "Engine.ScriptComponent"},
+    {49, "GameMain.Runtime.TabViewItem", Kind::Class, "GameMain.Runtime.LuaMapExtend"},
     {50, "GameMain.Runtime.RandomMap", Kind::Class, "Engine.ScriptComponent"},
+    {51, "GameMain.Runtime.RandomMapExtension", Kind::StaticLibrary, ""},
     {52, "GameMain.Runtime.RandomMapCreate", Kind::Class, "Engine.ScriptComponent"},
+    {53, "GameMain.Runtime.RandomMapDraw", Kind::Class, "Engine.ScriptComponent"},
     {55, "GameMain.Runtime.Constant.ProcedureData", Kind::StaticLibrary, ""},
     {56, "GameMain.Runtime.Constant.AssetPriority", Kind::StaticLibrary, ""},
     {57, "GameMain.Runtime.RandomMap.RandomMapGrid", Kind::Class, ""},
@@ -54,6 +77,26 @@ const std::vector<Row> kOwnRows = {
     {59, "Networks.WsNetwork", Kind::Class, ""},
     {60, "Networks.HttpNetwork", Kind::Class, ""},
     {61, "Networks.Utils.ByteArray", Kind::Class, ""},
+};
+
+// The own delegate constructors: as members of rows 7 to 10 first, then the seven of the
+// modules named after those classes, registered after row 58 in the order of their table.
+const std::vector<std::string> kOwnDelegates = {
+    "GameMain.Runtime.EventTriggerListener.BaseEventDelegate",
+    "GameMain.Runtime.EventTriggerListener.AxisEventDelegate",
+    "GameMain.Runtime.EventTriggerListener.PointerEventDelegate",
+    "GameMain.Runtime.ScrollEventListener.PointerEventDelegate",
+    "GameMain.Runtime.RepeatPressEventTrigger.PointerEventDelegate",
+    "GameMain.Runtime.PointerEventListener.ActiveEventDelegate",
+    "GameMain.Runtime.PointerEventListener.PointerEventDelegate",
+    // after row 58
+    "GameMain.Runtime.EventTriggerListener.PointerEventDelegate",
+    "GameMain.Runtime.EventTriggerListener.BaseEventDelegate",
+    "GameMain.Runtime.EventTriggerListener.AxisEventDelegate",
+    "GameMain.Runtime.ScrollEventListener.PointerEventDelegate",
+    "GameMain.Runtime.RepeatPressEventTrigger.PointerEventDelegate",
+    "GameMain.Runtime.PointerEventListener.PointerEventDelegate",
+    "GameMain.Runtime.PointerEventListener.ActiveEventDelegate",
 };
 
 bool IsOwn(const std::string& path) {
@@ -64,7 +107,7 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     ScriptHarness h;
     std::vector<const luab::ClassRegistry::Registration*> own;
     for (const auto& r : h.State().Classes().Registrations())
-        if (IsOwn(r.path)) own.push_back(&r);
+        if (IsOwn(r.path) && r.kind != Kind::DelegateConstructor) own.push_back(&r);
     ASSERT_EQ(own.size(), kOwnRows.size());
     for (size_t i = 0; i < own.size(); ++i) {
         const Row& row = kOwnRows[i];
@@ -81,9 +124,59 @@ TEST(LuaBinderInventory, OwnRegistrationsInOrderWithKindsAndBases) {
     EXPECT_TRUE(h.Eval<bool>("return GameEntry == nil and AssetUtility == nil and ByteArray == nil"));
     EXPECT_TRUE(h.Eval<bool>("return GameMain.Runtime.LuaComponent == nil and GameMain.Runtime.LuaLooper == nil "
                              "and GameMain.Runtime.CustomLuaLoader == nil and GameMain.Runtime.BuiltinDataComponent == nil"));
-    // No delegate constructor or lazy registration of ours exists yet.
-    for (const auto& r : h.State().Classes().Registrations())
-        EXPECT_TRUE(r.kind != Kind::DelegateConstructor && r.kind != Kind::Preload) << r.path;
+    // The own delegate constructors, the module ones after row 58; no lazy registration of ours yet.
+    std::vector<std::string> delegates;
+    size_t row58 = 0, firstModuleDelegate = 0;
+    const auto& all = h.State().Classes().Registrations();
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_NE(all[i].kind, Kind::Preload) << all[i].path;
+        if (all[i].path == "GameMain.Runtime.RandomMap.RandomMapDrawType") row58 = i;
+        if (all[i].kind != Kind::DelegateConstructor || !IsOwn(all[i].path)) continue;
+        delegates.push_back(all[i].path);
+        if (delegates.size() == 8) firstModuleDelegate = i;
+    }
+    EXPECT_EQ(delegates, kOwnDelegates);
+    EXPECT_GT(firstModuleDelegate, row58);
+}
+
+// A delegate constructor takes (fn | nil [, table]); the module's and the class member's
+// make the same delegates.
+TEST(LuaBinderDelegates, ConstructorsTakeAFunctionOrNilAndAnOptionalTable) {
+    ScriptHarness h;
+    // note() writes down each argument: 'self', 'ev<pointerId>' for a record, 'table', or its text.
+    h.Run("R = GameMain.Runtime calls = {} self = {} "
+          "ev = Engine.Events.PointerEventData.New() ev.pointerId = 7 "
+          "function note(...) local out = {} "
+          "  for i = 1, select('#', ...) do local v = select(i, ...) "
+          "    out[i] = v == self and 'self' or type(v) == 'table' and 'table' "
+          "      or type(v) == 'userdata' and ('ev' .. v.pointerId) or tostring(v) end "
+          "  calls[#calls + 1] = table.concat(out, ',') end");
+    struct Case {
+        const char* make;
+        const char* invoke;
+        const char* calls;  // what the invocation noted, "" for nothing
+    };
+    for (const Case& c : {
+             Case{"R.EventTriggerListener.PointerEventDelegate(nil)", "d(nil, ev)", ""},
+             Case{"R.EventTriggerListener.PointerEventDelegate(note)", "d(nil, ev)", "nil,ev7"},
+             Case{"R.EventTriggerListener.PointerEventDelegate(note, self)", "d(nil, ev)", "self,nil,ev7"},
+             Case{"R.RepeatPressEventTrigger.PointerEventDelegate(note)", "d(nil, ev)", "nil,ev7"},
+             Case{"R.EventTriggerListener.BaseEventDelegate(note)", "d(nil, nil)", "nil,nil"},
+             Case{"R.PointerEventListener.ActiveEventDelegate(note)", "d({}, nil)", "table,nil"},
+             Case{"R.ScrollEventListener.PointerEventDelegate(note, self)", "d(nil, nil, ev)", "self,nil,nil,ev7"},
+         }) {
+        SCOPED_TRACE(c.make);
+        h.Run(std::string("calls = {} d = ") + c.make + " " + c.invoke);
+        EXPECT_EQ(h.Eval<std::string>("return table.concat(calls, ';')"), c.calls);
+    }
+    EXPECT_NE(h.ErrorOf("R.EventTriggerListener.PointerEventDelegate(5)").find("function or nil"), std::string::npos);
+    EXPECT_NE(h.ErrorOf("R.EventTriggerListener.PointerEventDelegate(print, 5)").find("table"), std::string::npos);
+    // Delegates combine and subtract.
+    h.Run("calls = {} local a = R.EventTriggerListener.PointerEventDelegate(note) "
+          "local b = R.EventTriggerListener.PointerEventDelegate(note, self) "
+          "local both = a + b both(nil, ev) local one = both - b one(nil, ev)");
+    EXPECT_EQ(h.Eval<std::string>("return table.concat(calls, ';')"), "nil,ev7;self,nil,ev7;nil,ev7");
+    h.Run("d = nil collectgarbage()");
 }
 
 TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
@@ -92,7 +185,8 @@ TEST(LuaBinderInventory, PlatformClassesUnderOurModuleNames) {
                              "Engine.RectTransform", "Engine.ScriptComponent", "Engine.UI.Canvas",
                              "Engine.UI.ScrollView", "Engine.Events.PointerEventData", "Engine.Events.EventTrigger",
                              "Engine.Events.ControlEvent", "Framework.ModuleComponent",
-                             "Framework.ResourceModule", "Framework.UIModule"}) {
+                             "Framework.ResourceModule", "Framework.UIModule", "Framework.UIForm",
+                             "Framework.UIFormLogic", "Engine.Font"}) {
         EXPECT_EQ(h.Eval<std::string>(std::string("return type(") + path + ")"), "table") << path;
     }
     EXPECT_EQ(h.EngineLogs().Count("Register lua type cost time: "), 1);

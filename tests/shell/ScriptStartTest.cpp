@@ -26,6 +26,7 @@
 #include "platform/framework/events/LoadConfigSuccessEventArgs.h"
 #include "platform/framework/events/LoadDictionarySuccessEventArgs.h"
 #include "scripting/LuaComponent.h"
+#include "scripting/UGuiForm.h"
 #include "shell/CheckVersionComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/ProcedureLua.h"
@@ -120,8 +121,9 @@ TEST(ScriptStartTest, PreloadLoadsTheThreeItemsThenStartsTheScripts) {
     start.Step();  // all three arrive in the Queue stage; the update of the same frame hands over
     EXPECT_EQ(preload.LoadedFlags(), (std::map<std::string, bool>{{kConfig, true}, {kDictionary, true}, {"Font.MainFont", true}}));
     EXPECT_EQ(start.Current(), StartFixture::Lua);
-    ASSERT_NE(preload.MainFont(), nullptr);
-    EXPECT_EQ(preload.MainFont()->Path(), kFont);
+    // The procedure keeps no copy: the form base holds the font.
+    ASSERT_NE(UGuiForm::MainFont(), nullptr);
+    EXPECT_EQ(UGuiForm::MainFont()->Path(), kFont);
     EXPECT_EQ(GameEntry::Config()->GetInt("Scene.Login"), 1);
     EXPECT_EQ(GameEntry::Localization()->GetString("Start.Hello"), "Hello");
     // Configuration and dictionary answer in request order on the bus.

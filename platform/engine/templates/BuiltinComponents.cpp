@@ -17,8 +17,10 @@
 #include "platform/engine/ui/Toggle.h"
 #include "platform/engine/ui/ToggleGroup.h"
 #include "platform/engine/ui/UiRaycaster.h"
+#include "platform/engine/world/BoxCollider.h"
 #include "platform/engine/world/Camera.h"
 #include "platform/engine/world/MeshRenderer.h"
+#include "platform/engine/world/SphereCollider.h"
 #include "platform/engine/world/SpriteRenderer.h"
 
 namespace eng {
@@ -58,6 +60,8 @@ void BuiltinComponents::Register() {
     ScrollView::RegisterType();
     SpriteRenderer::RegisterType();
     MeshRenderer::RegisterType();
+    BoxCollider::RegisterType();
+    SphereCollider::RegisterType();
     LegacyAnimation::RegisterType();
 }
 

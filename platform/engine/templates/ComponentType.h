@@ -39,6 +39,10 @@ struct ComponentType {
     bool (*matches)(const Component*) = nullptr;
     std::vector<Field> fields;
     std::vector<Method> methods;
+    // Run on each component of this type that a template makes, once every field of the
+    // template is read and before any hook: values derived from the fields (what an editor
+    // would have worked out and stored with the scene).
+    std::function<void(Component&)> afterRead;
 
     const Field* FindField(std::string_view fieldName) const;
     const Method* FindMethod(std::string_view methodName) const;

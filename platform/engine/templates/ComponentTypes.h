@@ -60,6 +60,14 @@ public:
             return *this;
         }
 
+        // A member function run once a template's fields are read (ComponentType::afterRead).
+        template <typename C>
+            requires std::is_base_of_v<C, T>
+        Builder& AfterRead(void (C::*fn)()) {
+            m_Type.afterRead = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+            return *this;
+        }
+
         // A method for persistent listeners: void (T::*)(A...) with arguments of EventArg's
         // kinds. Methods of a base class count when registered on the class itself.
         template <typename C, typename... A>

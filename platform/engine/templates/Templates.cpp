@@ -25,7 +25,7 @@ namespace {
 struct PendingFields {
     Component* component;
     const ComponentType* type;
-    const Json* fields;
+    const Json* fields;  // null when the entry has none
 };
 
 GameObject* Build(const Json& node, Transform* parent, EngineState& state, FieldContext& ctx,
@@ -55,8 +55,9 @@ GameObject* Build(const Json& node, Transform* parent, EngineState& state, Field
             if (!component) continue;
             if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
                 if (auto* script = dynamic_cast<ScriptComponent*>(component)) script->SetEnabled(en->get<bool>());
-            if (auto fields = entry.find("fields"); fields != entry.end() && fields->is_object())
-                pending.push_back({component, type, &*fields});
+            auto fields = entry.find("fields");
+            bool hasFields = fields != entry.end() && fields->is_object();
+            if (hasFields || type->afterRead) pending.push_back({component, type, hasFields ? &*fields : nullptr});
         }
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
@@ -66,6 +67,7 @@ GameObject* Build(const Json& node, Transform* parent, EngineState& state, Field
 }
 
 void ReadFields(const PendingFields& p, const FieldContext& ctx) {
+    if (!p.fields) return;
     for (auto& [key, value] : p.fields->items()) {
         const ComponentType::Field* field = p.type->FindField(key);
         if (!field) {
@@ -129,6 +131,8 @@ GameObject* Templates::Instantiate(const Json& tree, Transform* parent) {
     state->SuspendHooks();
     GameObject* root = Build(tree, parent, *state, ctx, pending);
     for (const PendingFields& p : pending) ReadFields(p, ctx);
+    for (const PendingFields& p : pending)
+        if (p.type->afterRead) p.type->afterRead(*p.component);
     state->ResumeHooks(root);
     return root;
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/templates/ComponentTypes.h"
+#include "platform/engine/world/Visibility.h"
 
 namespace eng {
 
@@ -81,6 +82,10 @@ base::Ray Camera::ScreenToRay(Vector2 screen) const {
     Vector3 direction{nx * half.x, ny * half.y, 1};
     return {t->Position() + rotation * (direction * m_Near), rotation * direction};
 }
+
+void Camera::Awake() { Visibility::Add(this); }
+
+void Camera::OnDestroy() { Visibility::Remove(this); }
 
 Camera* Camera::Main() {
     EngineState* state = EngineState::Current();

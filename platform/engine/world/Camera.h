@@ -43,12 +43,17 @@ public:
     // active and enabled one; null when there is none.
     static Camera* Main();
 
-    static void RegisterType();
-
-private:
     // Half the view's width and height at depth 1 (perspective) or at any depth (orthographic).
     base::Vector2 HalfExtent() const;
 
+    static void RegisterType();
+
+protected:
+    // Cameras join the visibility pass when they wake and leave it when destroyed.
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
     bool m_Orthographic = false;
     float m_OrthographicSize = 5;
     float m_FieldOfView = 60;

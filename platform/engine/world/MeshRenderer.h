@@ -3,7 +3,8 @@
 
 namespace eng {
 
-// A renderer of a mesh (quads of scenery, skeletons); it has no state beyond the renderer's.
+// A renderer of a mesh (quads of scenery, skeletons); it has no state beyond the renderer's,
+// and its box is the renderer's unit quad.
 class MeshRenderer final : public Renderer {
 public:
     static void RegisterType();

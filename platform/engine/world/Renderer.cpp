@@ -1,5 +1,7 @@
 #include "platform/engine/world/Renderer.h"
 
+#include "platform/engine/world/Visibility.h"
+
 namespace eng {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -14,5 +16,9 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial() {
     }
     return m_Material;
 }
+
+void Renderer::Awake() { Visibility::Add(this); }
+
+void Renderer::OnDestroy() { Visibility::Remove(this); }
 
 }  // namespace eng

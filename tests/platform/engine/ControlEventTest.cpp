@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -70,7 +71,7 @@ TEST(ControlEvent, KindsAreToldApartAndCarryTheirParameterTypes) {
     EXPECT_TRUE(eng::ClickEvent().ParameterTypes().empty());
 
     std::vector<EventArg> got;
-    textChanged.AddErasedListener([&](const std::vector<EventArg>& args) { got = args; });
+    textChanged.AddErasedListener([&](std::span<const EventArg> args) { got.assign(args.begin(), args.end()); });
     std::string typed;
     textChanged.AddListener([&](std::string t) { typed = t; });
     EXPECT_TRUE(textChanged.InvokeErased({EventArg(std::string("hi"))}));

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/UiRaycaster.h"
 #include "platform/engine/ui/events/BaseEventData.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/UiLayout.h"
 
 namespace enginetest {
 
@@ -34,34 +35,14 @@ class UiFixture : public ::testing::Test {
 protected:
     testsupport::EngineHarness h;
 
-    // A root canvas (or a nested one under parent) with a raycaster unless told otherwise.
     eng::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0, bool raycaster = true,
                                 eng::GameObject* parent = nullptr, bool overrideSorting = false) {
-        eng::GameObject* go = eng::GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
-        go->AddComponent<eng::RectTransform>();
-        auto* canvas = go->AddComponent<eng::Canvas>();
-        canvas->SetSortingOrder(sortingOrder);
-        canvas->SetOverrideSorting(overrideSorting);
-        if (parent) Place(*go, {0, 0, 1280, 720});
-        if (raycaster) go->AddComponent<eng::UiRaycaster>();
-        return go;
+        return testsupport::UiLayout::MakeCanvas(name, sortingOrder, raycaster, parent, overrideSorting);
     }
-    // An object with an Image covering rect (screen pixels; the parent covers the screen).
     eng::GameObject* MakeBox(const std::string& name, eng::GameObject* parent, base::Rect rect) {
-        eng::GameObject* go = eng::GameObject::Create(name, parent->GetTransform());
-        go->AddComponent<eng::Image>();
-        Place(*go, rect);
-        return go;
+        return testsupport::UiLayout::MakeBox(name, parent, rect);
     }
-    static void Place(eng::GameObject& go, base::Rect rect) {
-        auto* rt = dynamic_cast<eng::RectTransform*>(go.GetTransform());
-        ASSERT_NE(rt, nullptr);
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta(rect.Size());
-        rt->SetAnchoredPosition(rect.Position());
-    }
+    static void Place(eng::GameObject& go, base::Rect rect) { testsupport::UiLayout::Place(go, rect); }
     static std::vector<std::string> HitNames(base::Vector2 point) {
         std::vector<std::string> names;
         for (const auto& hit : eng::UiRaycaster::RaycastAll(point)) names.push_back(hit.gameObject->Name());

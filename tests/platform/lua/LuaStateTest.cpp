@@ -176,6 +176,24 @@ TEST_F(StateTest, GetFunctionLogsAMiss) {
     EXPECT_EQ(logs.Count("not exists"), 1);
 }
 
+TEST_F(StateTest, CallPathCallsWhatIsThereWarnsOnAMissAndThrowsTheScriptsError) {
+    state.DoString("Hits = 0 Game = {Mod = {}} function Game.Mod.Hit() Hits = Hits + 1 return 'dropped' end "
+                   "function Game.Mod.Boom() error('boom', 0) end Game.NotATable = 3");
+    EXPECT_TRUE(state.CallPath("Game.Mod.Hit"));
+    EXPECT_EQ(state.DoString("return Hits").at(0).As<int>(), 1);
+    for (const char* miss : {"Nope.Really", "Game.NotATable.Hit", "Game.Mod", "Game.Mod.None"}) {
+        EXPECT_FALSE(state.CallPath(miss)) << miss;
+        EXPECT_EQ(logs.Count(std::string("Lua function ") + miss + " not exists"), 1) << miss;
+    }
+    try {
+        state.CallPath("Game.Mod.Boom");
+        FAIL();
+    } catch (const luab::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "boom");
+    }
+    EXPECT_EQ(lua_gettop(state.L()), 0);
+}
+
 TEST_F(StateTest, CppExceptionInARegisteredFunctionBecomesAScriptError) {
     {
         luab::Registrar r(state);

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -18,15 +20,18 @@ public:
 
     ListenerId AddListener(std::function<void(Args...)> listener) {
         if (!listener) return 0;
-        return AddErasedListener([fn = std::move(listener)](const std::vector<EventArg>& args) {
+        return AddErasedListener([fn = std::move(listener)](std::span<const EventArg> args) {
             Call(fn, args, std::index_sequence_for<Args...>{});
         });
     }
-    void Invoke(Args... args) { InvokeChecked({EventArg(std::in_place_type<Args>, std::move(args))...}); }
+    void Invoke(Args... args) {
+        std::array<EventArg, sizeof...(Args)> erased{EventArg(std::in_place_type<Args>, std::move(args))...};
+        InvokeChecked(erased);
+    }
 
 private:
     template <size_t... I>
-    static void Call(const std::function<void(Args...)>& fn, const std::vector<EventArg>& args,
+    static void Call(const std::function<void(Args...)>& fn, [[maybe_unused]] std::span<const EventArg> args,
                      std::index_sequence<I...>) {
         fn(std::get<Args>(args[I])...);
     }

@@ -15,7 +15,7 @@ namespace eng {
 using Json = FieldContext::Json;
 
 namespace {
-std::vector<EventArgKind> KindsOf(const std::vector<EventArg>& args) {
+std::vector<EventArgKind> KindsOf(std::span<const EventArg> args) {
     std::vector<EventArgKind> kinds;
     kinds.reserve(args.size());
     for (const EventArg& a : args) kinds.push_back(KindOf(a));
@@ -65,15 +65,21 @@ std::string KindList(const std::vector<EventArgKind>& kinds) {
 
 ListenerId ControlEventBase::AddErasedListener(ErasedListener listener) {
     if (!listener) return 0;
-    m_Listeners.push_back(std::make_shared<Listener>(Listener{++m_NextId, std::move(listener)}));
+    std::vector<Listener> all = m_Listeners ? *m_Listeners : std::vector<Listener>{};
+    all.push_back({++m_NextId, std::move(listener)});
+    m_Listeners = std::make_shared<const std::vector<Listener>>(std::move(all));
     return m_NextId;
 }
 
 bool ControlEventBase::RemoveListener(ListenerId id) {
-    return std::erase_if(m_Listeners, [id](const auto& l) { return l->id == id; }) > 0;
+    if (!m_Listeners) return false;
+    std::vector<Listener> all = *m_Listeners;
+    if (std::erase_if(all, [id](const Listener& l) { return l.id == id; }) == 0) return false;
+    m_Listeners = all.empty() ? nullptr : std::make_shared<const std::vector<Listener>>(std::move(all));
+    return true;
 }
 
-void ControlEventBase::RemoveAllListeners() { m_Listeners.clear(); }
+void ControlEventBase::RemoveAllListeners() { m_Listeners = nullptr; }
 
 bool ControlEventBase::InvokeErased(const std::vector<EventArg>& args) {
     std::vector<EventArgKind> wanted = ParameterTypes();
@@ -85,15 +91,17 @@ bool ControlEventBase::InvokeErased(const std::vector<EventArg>& args) {
     return true;
 }
 
-void ControlEventBase::InvokeChecked(const std::vector<EventArg>& args) {
-    std::vector<PersistentCall> persistent = m_Persistent;
-    std::vector<std::shared_ptr<Listener>> listeners = m_Listeners;
-    for (const PersistentCall& call : persistent) CallPersistent(call, args);
+void ControlEventBase::InvokeChecked(std::span<const EventArg> args) {
+    std::shared_ptr<const std::vector<PersistentCall>> persistent = m_Persistent;
+    std::shared_ptr<const std::vector<Listener>> listeners = m_Listeners;
+    if (persistent)
+        for (const PersistentCall& call : *persistent) CallPersistent(call, args);
+    if (!listeners) return;
     DispatchContext context = m_Owner ? DispatchContext(m_Owner) : DispatchContext(nullptr, "control event");
-    for (const auto& listener : listeners) Dispatch(context, [&] { listener->fn(args); });
+    for (const Listener& listener : *listeners) Dispatch(context, [&] { listener.fn(args); });
 }
 
-void ControlEventBase::CallPersistent(const PersistentCall& call, const std::vector<EventArg>& args) const {
+void ControlEventBase::CallPersistent(const PersistentCall& call, std::span<const EventArg> args) const {
     Component* target = call.target.Get();
     if (!target) return;
     const ComponentType* type = ComponentTypes::FindFor(*target);
@@ -104,7 +112,7 @@ void ControlEventBase::CallPersistent(const PersistentCall& call, const std::vec
     }
     std::vector<EventArg> given;
     if (call.arg) given.push_back(*call.arg);
-    else if (!method->params.empty()) given = args;
+    else if (!method->params.empty()) given.assign(args.begin(), args.end());
     if (KindsOf(given) != method->params) {
         EngineLog::Error(base::Format("Persistent listener: {0}.{1} takes {2}, the event gives {3}", type->name,
                                       call.method, KindList(method->params), KindList(KindsOf(given))));
@@ -153,13 +161,14 @@ bool ControlEventBase::ReadPersistent(const Json& json, const FieldContext& ctx)
         }
         calls.push_back(std::move(call));
     }
-    m_Persistent = std::move(calls);
+    m_Persistent = calls.empty() ? nullptr : std::make_shared<const std::vector<PersistentCall>>(std::move(calls));
     return true;
 }
 
 Json ControlEventBase::WritePersistent(const FieldContext& ctx) const {
     Json out = Json::array();
-    for (const PersistentCall& call : m_Persistent) {
+    if (!m_Persistent) return out;
+    for (const PersistentCall& call : *m_Persistent) {
         if (!call.target) continue;
         Json entry{{"target", ctx.Reference(call.target.Get())}, {"method", call.method}};
         if (call.arg) entry["arg"] = ArgToJson(*call.arg);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,10 +22,12 @@ using ListenerId = uint64_t;
 // "Name", "arg": value}] where Name is a method registered for T, and run-time listeners.
 // Invoke calls the persistent ones, then the run-time ones, each under the dispatcher, as
 // they were when it began: listeners added or removed meanwhile count from the next one.
+// Both lists are replaced whole on every change, so an invocation keeps the one it began
+// with by holding a reference, and invoking allocates nothing.
 // The concrete kinds (ClickEvent, FloatChangedEvent...) are told apart with dynamic_cast.
 class ControlEventBase {
 public:
-    using ErasedListener = std::function<void(const std::vector<EventArg>&)>;
+    using ErasedListener = std::function<void(std::span<const EventArg>)>;
 
     explicit ControlEventBase(const Object* owner = nullptr) : m_Owner(owner) {}
     virtual ~ControlEventBase() = default;
@@ -41,8 +44,8 @@ public:
     bool RemoveListener(ListenerId id);
     // Run-time listeners only; the persistent ones stay.
     void RemoveAllListeners();
-    int ListenerCount() const { return static_cast<int>(m_Listeners.size()); }
-    int PersistentCount() const { return static_cast<int>(m_Persistent.size()); }
+    int ListenerCount() const { return m_Listeners ? static_cast<int>(m_Listeners->size()) : 0; }
+    int PersistentCount() const { return m_Persistent ? static_cast<int>(m_Persistent->size()) : 0; }
     // False (logged) when the arguments do not match ParameterTypes().
     bool InvokeErased(const std::vector<EventArg>& args);
 
@@ -51,7 +54,7 @@ public:
     FieldContext::Json WritePersistent(const FieldContext& ctx) const;
 
 protected:
-    void InvokeChecked(const std::vector<EventArg>& args);
+    void InvokeChecked(std::span<const EventArg> args);
 
 private:
     struct Listener {
@@ -63,11 +66,11 @@ private:
         std::string method;
         std::optional<EventArg> arg;  // else the method gets the event's own arguments
     };
-    void CallPersistent(const PersistentCall& call, const std::vector<EventArg>& args) const;
+    void CallPersistent(const PersistentCall& call, std::span<const EventArg> args) const;
 
     const Object* m_Owner;
-    std::vector<PersistentCall> m_Persistent;
-    std::vector<std::shared_ptr<Listener>> m_Listeners;
+    std::shared_ptr<const std::vector<PersistentCall>> m_Persistent;
+    std::shared_ptr<const std::vector<Listener>> m_Listeners;
     ListenerId m_NextId = 0;
 };
 

@@ -13,6 +13,8 @@ namespace eng {
 class PointerEventData final : public BaseEventData {
 public:
     int pointerId = 0;
+    // 0 the primary button, which every touch is; 1 the secondary, 2 the middle one.
+    int button = 0;
     base::Vector2 position;
     base::Vector2 delta;
     base::Vector2 pressPosition;

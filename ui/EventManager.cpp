@@ -1,0 +1,203 @@
+#include "ui/EventManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/Task.h"
+#include "platform/engine/StaticsRegistry.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Dropdown.h"
+#include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/ScrollView.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/framework/BaseModule.h"
+#include "platform/framework/Log.h"
+#include "platform/lua/Convert.h"
+#include "platform/lua/LuaState.h"
+#include "scripting/LuaComponent.h"
+#include "scripting/UnityEventExtentions.h"
+#include "shell/GameEntry.h"
+#include "ui/UIBtnSound.h"
+
+namespace GameMain::Runtime {
+
+namespace {
+
+// Holds the entry weakly: a removed entry releases its function at once.
+eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
+    co_await eng::WaitRealSeconds(EventManager::ClickInterval);
+    if (auto entry = info.lock()) entry->isCanClick = true;
+}
+
+}  // namespace
+
+std::vector<EventManager::EventKind>& EventManager::KindTable() {
+    static std::vector<EventKind> kinds = {
+        KindOf<eng::ClickEvent, eng::Button, &eng::Button::onClick>("button click", Behaviour::Click),
+        KindOf<eng::EndEditEvent, eng::InputField, &eng::InputField::onEndEdit>("input field end of edit", Behaviour::Plain),
+        KindOf<eng::TextChangedEvent, eng::InputField, &eng::InputField::onValueChanged>("input field change", Behaviour::Plain),
+        KindOf<eng::FloatChangedEvent, eng::Slider, &eng::Slider::onValueChanged>("slider", Behaviour::Plain),
+        KindOf<eng::IntChangedEvent, eng::Dropdown, &eng::Dropdown::onValueChanged>("drop-down", Behaviour::Plain),
+        KindOf<eng::BoolChangedEvent, eng::Toggle, &eng::Toggle::onValueChanged>("toggle", Behaviour::Plain),
+        KindOf<eng::ScrollChangedEvent, eng::ScrollView, &eng::ScrollView::onValueChanged>("scroll view", Behaviour::Plain),
+    };
+    return kinds;
+}
+
+const std::vector<EventManager::EventKind>& EventManager::Kinds() { return KindTable(); }
+
+void EventManager::AddKind(EventKind kind) {
+    std::vector<EventKind>& kinds = KindTable();
+    auto same = std::find_if(kinds.begin(), kinds.end(), [&](const EventKind& k) { return k.name == kind.name; });
+    if (same != kinds.end())
+        *same = std::move(kind);
+    else
+        kinds.push_back(std::move(kind));
+}
+
+EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
+    for (const EventKind& kind : Kinds())
+        if (kind.behaviour == Behaviour::Switch)
+            if (Binding b = kind.find(go); b.event) return b;
+    return {};
+}
+
+void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
+    if (go.GetComponent<UIBtnSound>()) return;
+    if (LuaComponent* lua = GameEntry::Lua())
+        if (luab::LuaState* state = lua->LuaState()) state->CallPath("GameMain.PlayUIConmonClickSound");
+}
+
+EventManager& EventManager::GetInstance() {
+    static EventManager instance;
+    static const bool resets = eng::StaticsRegistry::Add([] { instance.DropAll(); });
+    (void)resets;
+    return instance;
+}
+
+void EventManager::AddEventListener(int32_t formName, eng::ControlEventBase* unityEvent, eng::GameObject* go,
+                                    luab::LuaFunction luaFunction) {
+    auto info = std::make_shared<UnityEventInfo>();
+    info->go = eng::Ref<eng::GameObject>(go);
+    info->unityEvent = unityEvent;
+    info->luaFunction = std::move(luaFunction);
+    const EventKind* kind = nullptr;
+    if (unityEvent) {
+        auto it = std::find_if(Kinds().begin(), Kinds().end(), [&](const EventKind& k) { return k.matches(*unityEvent); });
+        if (it != Kinds().end()) kind = &*it;
+    }
+    if (kind) {
+        Binding binding = go ? kind->find(*go) : Binding{};
+        if (!binding.event) {
+            // The function goes with `info`.
+            fw::Log::Warning("AddEventListenerNew: '{0}' has no control for a {1} event; nothing is registered.",
+                             go ? go->Path() : std::string("<null>"), kind->name);
+            return;
+        }
+        std::weak_ptr<UnityEventInfo> weak = info;
+        eng::ControlEventBase::ErasedListener listener;
+        switch (kind->behaviour) {
+            case Behaviour::Click:
+                listener = [weak](std::span<const eng::EventArg>) {
+                    if (auto entry = weak.lock()) Click(entry);
+                };
+                break;
+            case Behaviour::Switch:
+                listener = [weak](std::span<const eng::EventArg> args) {
+                    auto entry = weak.lock();
+                    if (!entry) return;
+                    if (eng::GameObject* target = entry->go.Get()) PlayCommonClickSound(*target);
+                    UnityEventExtentions::CallWith(entry->luaFunction, args);
+                };
+                break;
+            case Behaviour::Plain:
+                listener = [weak](std::span<const eng::EventArg> args) {
+                    if (auto entry = weak.lock()) UnityEventExtentions::CallWith(entry->luaFunction, args);
+                };
+                break;
+        }
+        info->control = eng::Ref<eng::Component>(binding.control);
+        info->boundEvent = binding.event;
+        info->listenerId = binding.event->AddErasedListener(std::move(listener));
+    }
+    WatchState(info->luaFunction);
+    eventDictionary[formName].push_back(std::move(info));
+}
+
+void EventManager::RemoveEventListener(int32_t formName, const eng::GameObject* go,
+                                       const eng::ControlEventBase* unityEvent) {
+    auto owner = eventDictionary.find(formName);
+    if (owner == eventDictionary.end() || !go || !go->IsAlive()) return;
+    std::vector<Entry>& entries = owner->second;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const Entry& e) { return e->go.Get() == go && e->unityEvent == unityEvent; });
+    if (it == entries.end()) return;
+    Entry entry = std::move(*it);
+    entries.erase(it);
+    Unbind(*entry);
+}
+
+void EventManager::RemoveFormNameAllEventListener(int32_t formName) {
+    auto owner = eventDictionary.find(formName);
+    if (owner == eventDictionary.end()) return;
+    std::vector<Entry> entries = std::move(owner->second);
+    eventDictionary.erase(owner);
+    for (const Entry& entry : entries) Unbind(*entry);
+}
+
+int EventManager::EntryCount(int32_t formName) const {
+    auto owner = eventDictionary.find(formName);
+    return owner == eventDictionary.end() ? 0 : static_cast<int>(owner->second.size());
+}
+
+void EventManager::Unbind(const UnityEventInfo& info) {
+    // A destroyed control took its listeners with it.
+    if (info.boundEvent && info.control) info.boundEvent->RemoveListener(info.listenerId);
+}
+
+void EventManager::Click(const Entry& info) {
+    if (!info->isCanClick) return;
+    info->isCanClick = false;
+    // Before the handler, so that a failing one re-arms all the same.
+    Rearm(info);
+    eng::GameObject* go = info->go.Get();
+    if (go) PlayCommonClickSound(*go);
+    info->luaFunction.Call(go);
+}
+
+void EventManager::Rearm(const Entry& info) {
+    fw::BaseModule* base = GameEntry::Base();
+    if (!base || !base->GetGameObject()->ActiveInHierarchy() || base->StartTask(RearmAfter(std::weak_ptr<UnityEventInfo>(info))) == 0) {
+        fw::Log::Warning("There is no base component to time the click interval; the button takes the next click.");
+        info->isCanClick = true;
+    }
+}
+
+void EventManager::WatchState(const luab::LuaFunction& fn) {
+    luab::LuaState* state = fn.State();
+    if (!state || m_WatchedState.lock() == state->Life()) return;
+    m_WatchedState = state->Life();
+    std::weak_ptr<luab::StateLife> life = state->Life();
+    state->OnClose([life] {
+        EventManager& registry = GetInstance();
+        for (auto& [owner, entries] : registry.eventDictionary) {
+            std::erase_if(entries, [&](const Entry& e) {
+                luab::LuaState* of = e->luaFunction.State();
+                if (of && of->Life() != life.lock()) return false;
+                Unbind(*e);
+                return true;
+            });
+        }
+        std::erase_if(registry.eventDictionary, [](const auto& owner) { return owner.second.empty(); });
+    });
+}
+
+void EventManager::DropAll() {
+    auto all = std::exchange(eventDictionary, {});
+    for (const auto& [owner, entries] : all)
+        for (const Entry& entry : entries) Unbind(*entry);
+    m_WatchedState.reset();
+}
+
+}  // namespace GameMain::Runtime

@@ -1,0 +1,48 @@
+#include "ui/LayerToggle.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/templates/ComponentTypes.h"
+#include "platform/engine/ui/ToggleGroup.h"
+#include "platform/framework/EventModule.h"
+#include "platform/framework/Modules.h"
+#include "platform/framework/RecordPool.h"
+#include "ui/TabContainer.h"
+#include "ui/ToggleGroupEventArgs.h"
+
+namespace GameMain::Runtime {
+
+void LayerToggle::Awake() {
+    eng::Toggle::Awake();
+    eng::Transform* parent = GetTransform()->Parent();
+    m_TabC = eng::Ref<TabContainer>(parent ? parent->GetGameObject()->GetComponent<TabContainer>() : nullptr);
+    if (TabContainer* bar = m_TabC.Get()) _my_ui_id = bar->UIId;
+    auto child = [this](std::string_view name) {
+        eng::Transform* found = GetTransform()->Find(name);
+        return eng::Ref<eng::GameObject>(found ? found->GetGameObject() : nullptr);
+    };
+    onLayer = child("on");
+    offLayer = child("off");
+    onValueChange(IsOn());
+    onValueChanged.AddListener([this](bool on) { onValueChange(on); });
+    if (TabContainer* bar = m_TabC.Get()) bar->AddButton(GetGameObject()->Name(), *this);
+}
+
+void LayerToggle::onValueChange(bool) {
+    bool on = IsOn();
+    if (eng::GameObject* layer = onLayer.Get()) layer->SetActive(on);
+    if (eng::GameObject* layer = offLayer.Get()) layer->SetActive(!on);
+    TabContainer* bar = m_TabC.Get();
+    const std::string& name = GetGameObject()->Name();
+    if (!bar || (on && bar->TabName() == name)) return;
+    if (!onLayer || !offLayer) return;
+    fw::EventModule* bus = fw::Modules::Get<fw::EventModule>();
+    if (!bus) return;
+    bus->Fire(this, &fw::RecordPool::Acquire<ToggleGroupEventArgs>()->Fill(_my_ui_id, name, on));
+}
+
+void LayerToggle::RegisterType() {
+    auto builder = eng::ComponentTypes::Register<LayerToggle>("LayerToggle");
+    ToggleFields(builder);
+}
+
+}  // namespace GameMain::Runtime

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ui/Toggle.h"
+
+namespace GameMain::Runtime {
+
+class TabContainer;
+
+// One tab of an event-bus tab bar (a direct child of the bar's TabContainer). It shows its
+// "on" or "off" child and reports each change of its state on the event bus as a
+// ToggleGroupEventArgs of its bar; turned on while it already is the bar's tab, it reports
+// nothing. Without both children it reports nothing at all.
+class LayerToggle final : public eng::Toggle {
+public:
+    void onValueChange(bool val);
+    TabContainer* TabC() const { return m_TabC.Get(); }
+
+    eng::Ref<eng::GameObject> onLayer;
+    eng::Ref<eng::GameObject> offLayer;
+    int32_t _my_ui_id = 0;
+
+    static void RegisterType();
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Ref<TabContainer> m_TabC;
+};
+
+}  // namespace GameMain::Runtime
