@@ -8,6 +8,7 @@
 #include "scripting/LuaFormLogic.h"
 #include "scripting/LuaMapExtend.h"
 #include "scripting/LuaUGuiForm.h"
+#include "scripting/SpineComponent.h"
 #include "scripting/UGuiGroupHelper.h"
 
 namespace GameMain::Runtime {
@@ -25,6 +26,7 @@ void ScriptingComponentTypes::Register() {
     // Entities driven by scripts.
     ComponentTypes::Register<LuaEntity>("LuaEntity");
     LuaEntityLogic::RegisterType();
+    ComponentTypes::Register<SpineComponent>("SpineComponent");
 }
 
 }  // namespace GameMain::Runtime

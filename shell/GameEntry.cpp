@@ -24,6 +24,7 @@
 #include "platform/framework/UIModule.h"
 #include "platform/framework/WebRequestModule.h"
 #include "scripting/LuaComponent.h"
+#include "scripting/SpineComponent.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/CacheComponent.h"
 #include "shell/CheckVersionComponent.h"
@@ -79,13 +80,13 @@ void GameEntry::InitBuiltinComponents() {
 }
 
 void GameEntry::InitCustomComponents() {
-    // Lookup order: BuiltinData, Lua, Video, CheckVersion, Web, Spine, Cache. The classes not
-    // built yet have no lookup and stay null.
+    // Lookup order: BuiltinData, Lua, Video, CheckVersion, Web, Spine, Cache.
     Store(s_BuiltinData);
     Store(s_Lua);
     Store(s_Video);
     Store(s_CheckVersion);
     Store(s_Web);
+    Store(s_Spine);
     Store(s_Cache);
 }
 

@@ -26,9 +26,11 @@ version=$(sed -n 's/.*"GameVersion": *"\([^"]*\)".*/\1/p' content/Assets/GameMai
 echo "== publishing content/ as game version $version"
 "$build/tools/gm-package" --content content --out "$work/server" --version "$version" --resource-version 1
 
-# The application as installed: the scripts are not shipped with it, they arrive as an update.
+# The application as installed: the scripts and the resource demo's pictures and skeleton are
+# not shipped with it, they arrive as an update.
 cp -r content "$work/app"
 rm -rf "$work/app/Assets/GameMain/Lua" "$work/app/Assets/GameMain/Configs/AssetLuaConfig.txt"
+rm -rf "$work/app/Assets/GameMain/UI/UISprites/Demo" "$work/app/Assets/GameMain/Spine" "$work/app/Assets/GameMain/Skin"
 
 echo "== starting the development update server on 127.0.0.1:$port"
 "$build/tools/gm-devserver" --root "$work/server" --port "$port" >"$work/devserver.log" 2>&1 &

@@ -19,9 +19,10 @@ AssetType AssetTypeOfPath(std::string_view path) {
     static constexpr Entry kTable[] = {
         {"txt", AssetType::Text},       {"bytes", AssetType::Text},      {"json", AssetType::Text},
         {"xml", AssetType::Text},       {"csv", AssetType::Text},        {"cfg", AssetType::Text},
-        {"lua", AssetType::Text},       {"asset", AssetType::Text},      {"prefab", AssetType::Template},
+        {"lua", AssetType::Text},       {"asset", AssetType::Text},      {"pb", AssetType::Text},      {"prefab", AssetType::Template},
         {"ogg", AssetType::AudioClip},  {"wav", AssetType::AudioClip},   {"mp3", AssetType::AudioClip},
         {"png", AssetType::Texture},    {"otf", AssetType::Font},        {"ttf", AssetType::Font},
+        {"mat", AssetType::Material},
     };
     for (const Entry& e : kTable)
         if (ext == e.ext) return e.type;
@@ -36,6 +37,8 @@ std::string_view AssetTypeName(AssetType type) {
     case AssetType::AudioClip: return "AudioClip";
     case AssetType::Texture: return "Texture";
     case AssetType::Font: return "Font";
+    case AssetType::Sprite: return "Sprite";
+    case AssetType::Material: return "Material";
     }
     return "Any";
 }

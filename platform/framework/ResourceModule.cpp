@@ -11,9 +11,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/Font.h"
+#include "platform/engine/assets/Material.h"
+#include "platform/engine/assets/Sprite.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/assets/Texture.h"
-#include "platform/framework/AtomicFile.h"
 #include "platform/framework/BaseModule.h"
 #include "platform/framework/Json.h"
 #include "platform/framework/Log.h"
@@ -34,6 +35,12 @@ bool IsFile(const std::filesystem::path& path) {
 void ResourceModule::Awake() {
     ModuleComponent::Awake();
     AddStageHook(eng::Stage::Queue, TickOrder, [this] { Tick(); });
+    eng::Asset::SetFileLocator([this](std::string_view assetName) { return Locate(assetName, false); });
+}
+
+void ResourceModule::OnDestroy() {
+    eng::Asset::SetFileLocator(nullptr);
+    ModuleComponent::OnDestroy();
 }
 
 void ResourceModule::LoadAsset(std::string assetName, AssetType type, int priority, LoadAssetCallbacks callbacks,
@@ -61,8 +68,10 @@ void ResourceModule::UnloadAsset(const std::shared_ptr<eng::Asset>& asset) {
 }
 
 int ResourceModule::RefCount(std::string_view assetName) const {
-    auto it = m_Loaded.find(std::string(assetName));
-    return it == m_Loaded.end() ? 0 : it->second.refs;
+    int refs = 0;
+    for (const auto& [key, loaded] : m_Loaded)
+        if (key.assetName == assetName) refs += loaded.refs;
+    return refs;
 }
 
 void ResourceModule::Tick() {
@@ -106,75 +115,84 @@ ResourceModule::Outcome ResourceModule::Load(const std::string& assetName, Asset
         Log::Warning("Asset name '{0}' is refused: it must be a relative path inside the content.", assetName);
         return fail(LoadResourceStatus::NotExist, base::Format("Asset name '{0}' is not a safe path.", assetName));
     }
-    AssetType kind = AssetTypeOfPath(assetName);
-    Found where = FindFile(assetName, kind);
-    if (where == Found::None)
-        return fail(LoadResourceStatus::NotExist, base::Format("Can not find asset '{0}'.", assetName));
-    if (kind == AssetType::Any)
-        return fail(LoadResourceStatus::AssetError, base::Format("Asset '{0}' is of no known type.", assetName));
-    if (type != AssetType::Any && type != kind)
-        return fail(LoadResourceStatus::TypeError, base::Format("Asset '{0}' is of type '{1}', not '{2}'.", assetName,
-                                                                AssetTypeName(kind), AssetTypeName(type)));
-
-    if (auto it = m_Loaded.find(assetName); it != m_Loaded.end()) {
+    AssetType fileKind = AssetTypeOfPath(assetName);
+    AssetType kind = type == AssetType::Sprite && fileKind == AssetType::Texture ? AssetType::Sprite : fileKind;
+    if (auto it = m_Loaded.find(Key{assetName, kind}); it != m_Loaded.end() && kind != AssetType::Any &&
+                                                       (type == AssetType::Any || type == kind)) {
         ++it->second.refs;
         return Outcome{LoadResourceStatus::Success, {}, it->second.asset};
     }
-
-    std::optional<std::string> bytes;
-    if (where == Found::ReadWrite || kind == AssetType::Template) {
-        std::filesystem::path root(where == Found::ReadWrite ? eng::App::ReadWritePath() : eng::App::ContentRoot());
-        bytes = AtomicFile::Read(root / assetName);
-        if (!bytes) return fail(LoadResourceStatus::AssetError, base::Format("Can not read asset '{0}'.", assetName));
+    auto notThere = [&] {
+        return fail(LoadResourceStatus::NotExist, base::Format("Can not find asset '{0}'.", assetName));
+    };
+    if (kind == AssetType::Any || (type != AssetType::Any && type != kind)) {
+        if (Locate(assetName).empty()) return notThere();
+        if (kind == AssetType::Any)
+            return fail(LoadResourceStatus::AssetError, base::Format("Asset '{0}' is of no known type.", assetName));
+        return fail(LoadResourceStatus::TypeError, base::Format("Asset '{0}' is of type '{1}', not '{2}'.", assetName,
+                                                                AssetTypeName(kind), AssetTypeName(type)));
     }
-    std::string name = std::filesystem::path(assetName).stem().string();
+    // The file is looked for once, by the read; only a failed read asks why, and a missing
+    // file is reported once, by the failure.
+    Outcome failure;
     std::shared_ptr<eng::Asset> asset;
-    switch (kind) {
-    case AssetType::Text:
-        asset = bytes ? eng::TextAsset::Create(std::move(*bytes), name) : eng::TextAsset::Load(assetName);
-        break;
-    case AssetType::Texture:
-        asset = bytes ? eng::Texture::FromPng(*bytes, name) : eng::Texture::Load(assetName);
-        break;
-    case AssetType::AudioClip:
-        asset = eng::AudioClip::Load(assetName);
-        break;
-    case AssetType::Font:
-        asset = eng::Font::Load(assetName);
-        break;
-    case AssetType::Template: {
-        std::optional<nlohmann::ordered_json> tree = Json::Parse(*bytes);
-        if (!tree || !tree->is_object())
-            return fail(LoadResourceStatus::AssetError, base::Format("Template '{0}' is not a JSON object.", assetName));
-        std::vector<std::string> dependencies = TemplateAsset::AssetReferences(*tree);
-        for (const std::string& dependency : dependencies) {
-            if (FindFile(dependency, AssetTypeOfPath(dependency)) == Found::None)
-                return fail(LoadResourceStatus::DependencyError,
-                            base::Format("Can not find dependency asset '{0}' of '{1}'.", dependency, assetName));
-        }
-        asset = TemplateAsset::Create(assetName, std::move(*tree), std::move(dependencies));
-        break;
+    {
+        eng::Asset::QuietMissingFiles quiet;
+        asset = Read(assetName, kind, failure);
     }
-    case AssetType::Any:
-        break;
-    }
-    if (!asset)
+    if (failure.status != LoadResourceStatus::Success) return failure;
+    if (!asset) {
+        if (Locate(assetName).empty()) return notThere();
         return fail(LoadResourceStatus::AssetError,
                     base::Format("Asset '{0}' is not a valid {1}.", assetName, AssetTypeName(kind)));
-    m_Loaded[assetName] = Loaded{asset, 1};
+    }
+    m_Loaded[Key{assetName, kind}] = Loaded{asset, 1};
     return Outcome{LoadResourceStatus::Success, {}, std::move(asset)};
 }
 
-ResourceModule::Found ResourceModule::FindFile(std::string_view assetName, AssetType kind) const {
-    if (!base::IsSafeRelativePath(assetName)) return Found::None;
+std::shared_ptr<eng::Asset> ResourceModule::Read(const std::string& assetName, AssetType kind, Outcome& failure) {
+    switch (kind) {
+    case AssetType::Text: return eng::TextAsset::Load(assetName);
+    case AssetType::Texture: return eng::Texture::Load(assetName);
+    // A texture where a sprite was asked for is delivered as it is: the caller's type error.
+    case AssetType::Sprite: return eng::Sprite::LoadSpriteOrTexture(assetName);
+    case AssetType::Material: return eng::Material::Load(assetName);
+    case AssetType::AudioClip: return eng::AudioClip::Load(assetName);
+    case AssetType::Font: return eng::Font::Load(assetName);
+    case AssetType::Template: {
+        std::optional<eng::Asset::File> file = eng::Asset::ReadFile(assetName, "Template");
+        if (!file) return nullptr;
+        std::optional<nlohmann::ordered_json> tree = Json::Parse(file->bytes);
+        if (!tree || !tree->is_object()) {
+            failure = {LoadResourceStatus::AssetError, base::Format("Template '{0}' is not a JSON object.", assetName), {}};
+            return nullptr;
+        }
+        std::vector<std::string> dependencies = TemplateAsset::AssetReferences(*tree);
+        for (const std::string& dependency : dependencies) {
+            if (Locate(dependency).empty()) {
+                failure = {LoadResourceStatus::DependencyError,
+                           base::Format("Can not find dependency asset '{0}' of '{1}'.", dependency, assetName), {}};
+                return nullptr;
+            }
+        }
+        return TemplateAsset::Create(assetName, std::move(*tree), std::move(dependencies));
+    }
+    case AssetType::Any: break;
+    }
+    return nullptr;
+}
+
+std::string ResourceModule::Locate(std::string_view assetName, bool mustExist) const {
+    if (!base::IsSafeRelativePath(assetName)) return {};
     const BaseModule* base = Modules::Get<BaseModule>();
     bool updatable = m_ResourceMode == ResourceMode::Updatable || m_ResourceMode == ResourceMode::UpdatableWhilePlaying;
-    // The engine makes texts, templates and textures from bytes; clips and fonts only from content files.
-    bool fromBytes = kind == AssetType::Text || kind == AssetType::Template || kind == AssetType::Texture;
-    if (updatable && fromBytes && !(base && base->EditorResourceMode()) &&
-        IsFile(std::filesystem::path(eng::App::ReadWritePath()) / assetName))
-        return Found::ReadWrite;
-    return IsFile(std::filesystem::path(eng::App::ContentRoot()) / assetName) ? Found::Content : Found::None;
+    if (updatable && !(base && base->EditorResourceMode()) && !eng::App::ReadWritePath().empty()) {
+        std::filesystem::path rw = std::filesystem::path(eng::App::ReadWritePath()) / assetName;
+        if (IsFile(rw)) return rw.string();
+    }
+    if (eng::App::ContentRoot().empty()) return {};
+    std::filesystem::path content = std::filesystem::path(eng::App::ContentRoot()) / assetName;
+    return !mustExist || IsFile(content) ? content.string() : std::string();
 }
 
 }  // namespace fw

@@ -18,13 +18,14 @@
 namespace fw {
 
 // Loads assets from files as engine assets (eng::TextAsset, eng::AudioClip, eng::Texture,
-// eng::Font) or templates (fw::TemplateAsset, which load only when every asset they refer
-// to exists). A load never completes inside LoadAsset: the earliest is the Queue stage of the next
-// frame (later with SetLoadLatencyFrames), and the loads due in one frame complete by
-// priority (higher first), then in request order. Loaded assets are shared and counted:
-// every successful load takes a reference, every UnloadAsset gives one back. In the
-// updatable modes texts, templates and textures are looked for in the read-write folder
-// first (the engine reads audio clips and fonts from the content folder only).
+// eng::Sprite, eng::Material, eng::Font) or templates (fw::TemplateAsset, which load only when
+// every asset they refer to exists). A load never completes inside LoadAsset: the earliest is
+// the Queue stage of the next frame (later with SetLoadLatencyFrames), and the loads due in
+// one frame complete by priority (higher first), then in request order. Loaded assets are
+// shared and counted per path and kind (a sprite and a texture of one file are two): every
+// successful load takes a reference, every UnloadAsset gives one back, and a load of what is
+// held answers without reading a file. While it lives, the engine finds every asset file
+// through it: in the updatable modes the read-write folder first, then the content folder.
 class ResourceModule final : public ModuleComponent {
 public:
     struct LoadAssetCallbacks {
@@ -36,7 +37,8 @@ public:
             onFailure;
     };
 
-    // The asset's kind comes from its extension; `type` other than Any must match it.
+    // The asset's kind comes from its extension; `type` other than Any must match it, except
+    // that a ".png" may be asked for as a Sprite.
     void LoadAsset(std::string assetName, AssetType type, int priority, LoadAssetCallbacks callbacks,
                    std::any userData = {});
     void LoadAsset(std::string assetName, LoadAssetCallbacks callbacks, std::any userData = {}) {
@@ -45,7 +47,7 @@ public:
     // Gives one reference back; the module forgets the asset at zero. An asset it does not
     // hold is logged and ignored.
     void UnloadAsset(const std::shared_ptr<eng::Asset>& asset);
-    // References held on the asset loaded by that path; 0 when it is not loaded.
+    // References held on the assets loaded by that path (of every kind); 0 when none is.
     int RefCount(std::string_view assetName) const;
     int LoadingCount() const { return static_cast<int>(m_Requests.size()); }
 
@@ -89,6 +91,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     friend class ModuleTypes;
@@ -114,15 +117,27 @@ private:
     void Tick();
     void Complete(Request& request);
     Outcome Load(const std::string& assetName, AssetType type);
-    // Where an asset path's file is, searched in the folders of the resource mode.
-    enum class Found { None, Content, ReadWrite };
-    Found FindFile(std::string_view assetName, AssetType kind) const;
+    std::shared_ptr<eng::Asset> Read(const std::string& assetName, AssetType kind, Outcome& failure);
+    // The full path of an asset path's file in the folders of the resource mode; "" for none.
+    // Without mustExist, the content folder's path when the read-write folder has no such file
+    // (the engine's read tells whether it is there).
+    std::string Locate(std::string_view assetName, bool mustExist = true) const;
 
     ResourceMode m_ResourceMode = ResourceMode::Package;
     std::string m_CurrentVariant;
     int m_LatencyFrames = 1;
     std::vector<Request> m_Requests;
-    std::unordered_map<std::string, Loaded> m_Loaded;
+    struct Key {
+        std::string assetName;
+        AssetType kind;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return std::hash<std::string>()(key.assetName) ^ static_cast<size_t>(key.kind);
+        }
+    };
+    std::unordered_map<Key, Loaded, KeyHash> m_Loaded;
     std::unordered_map<std::string, LoadResourceStatus> m_Forced;
     ResourceUpdater m_Updater{this};
 };

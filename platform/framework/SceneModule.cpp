@@ -1,15 +1,14 @@
 #include "platform/framework/SceneModule.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Format.h"
 #include "platform/base/PathCheck.h"
-#include "platform/engine/App.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/assets/Asset.h"
 #include "platform/engine/templates/SceneLoad.h"
 #include "platform/engine/templates/Scenes.h"
 #include "platform/engine/templates/Templates.h"
@@ -76,7 +75,7 @@ void SceneModule::LoadScene(std::string sceneAssetName, int priority, std::any u
         error = base::Format("Scene '{0}' is loading already.", sceneAssetName);
     else if (SceneIsLoaded(sceneAssetName))
         error = base::Format("Scene '{0}' is loaded already.", sceneAssetName);
-    else if (!(tree = eng::Templates::ReadFile((std::filesystem::path(eng::App::ContentRoot()) / sceneAssetName).string())))
+    else if (!(tree = eng::Templates::ReadFile(eng::Asset::LocateFile(sceneAssetName))))
         error = base::Format("Can not read scene asset '{0}'.", sceneAssetName);
     std::shared_ptr<eng::SceneLoad> load = error.empty() ? eng::Scenes::LoadAsync(sceneAssetName, true) : nullptr;
     if (!load) {

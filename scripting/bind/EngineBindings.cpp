@@ -13,8 +13,11 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/Material.h"
 #include "platform/engine/assets/Font.h"
 #include "platform/engine/assets/Sprite.h"
+#include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/templates/ComponentTypes.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -149,11 +152,26 @@ void BindEngineObjects(Registrar& r) {
 
 // Scene objects that would draw: scripts swap sprites and sorting orders of map tiles.
 void BindEngineWorld(Registrar& r) {
-    r.BeginClass<eng::Sprite>("Sprite")
-        .Property("name", [](eng::Sprite& s) { return s.Name(); })
+    // Loaded assets: scripts pass them on, read their sizes and bytes, and tint materials.
+    r.BeginClass<eng::Asset>("Asset").Property("name", [](eng::Asset& a) { return a.Name(); }).EndClass();
+    r.BeginClass<eng::Sprite, eng::Asset>("Sprite")
+        .Property("rect", &eng::Sprite::Rect)
+        .Property("textureSize",
+                  [](eng::Sprite& s) {
+                      const auto& t = s.GetTexture();
+                      return base::Vector2(static_cast<float>(t->Width()), static_cast<float>(t->Height()));
+                  })
+        .EndClass();
+    r.BeginClass<eng::TextAsset, eng::Asset>("TextAsset")
+        .Property("bytes", [](eng::TextAsset& t) { return t.Bytes(); })
+        .EndClass();
+    r.BeginClass<eng::Material, eng::Asset>("Material")
+        .Method("HasProperty", [](eng::Material& m, std::string_view name) { return m.HasProperty(name); })
+        .Method("GetFloat", [](eng::Material& m, std::string_view name) { return m.GetFloat(name); })
+        .Method("SetFloat", [](eng::Material& m, std::string_view name, float value) { m.SetFloat(name, value); })
         .EndClass();
     // Forms: the main font reaches the form base through scripts too.
-    r.BeginClass<eng::Font>("Font").Property("name", [](eng::Font& f) { return f.Name(); }).EndClass();
+    r.BeginClass<eng::Font, eng::Asset>("Font").EndClass();
     r.BeginClass<eng::Renderer, eng::ScriptComponent>("Renderer")
         .Property("sortingOrder", &eng::Renderer::SortingOrder, &eng::Renderer::SetSortingOrder)
         .EndClass();
@@ -184,6 +202,9 @@ void BindEngineUi(Registrar& r) {
         .Property("raycastTarget", &eng::Graphic::RaycastTarget, &eng::Graphic::SetRaycastTarget)
         .EndClass();
     r.BeginClass<eng::Image, eng::Graphic>("Image")
+        .Property(
+            "sprite", [](eng::Image& i) { return luab::Shared<eng::Sprite>{i.GetSprite()}; },
+            [](eng::Image& i, std::shared_ptr<eng::Sprite> sprite) { i.SetSprite(std::move(sprite)); })
         .Property("fillAmount", &eng::Image::FillAmount, &eng::Image::SetFillAmount)
         .Property("preserveAspect", &eng::Image::PreserveAspect, &eng::Image::SetPreserveAspect)
         .Method("SetNativeSize", &eng::Image::SetNativeSize)

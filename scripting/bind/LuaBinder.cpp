@@ -15,6 +15,7 @@
 #include "scripting/bind/MapBindings.h"
 #include "scripting/bind/NetworkBindings.h"
 #include "scripting/bind/RuntimeBindings.h"
+#include "scripting/bind/SkeletonBindings.h"
 #include "scripting/bind/ToolkitBindings.h"
 
 namespace GameMain::Runtime {
@@ -72,8 +73,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         BindSoundExtension(r);
         BindUIExtension(r);
         BindSceneExtension(r);
+        BindResExtension(r);
         BindWebExtension(r);
         BindDebuggerExtension(r);
+        BindSpineExtension(r);
         BindLuaExtension(r);
         BindUGuiForm(r);
         BindLuaFormLogic(r);
@@ -128,6 +131,10 @@ void LuaBinder::Bind(luab::LuaState& state) {
         r.BeginModule("Utils");
         BindByteArray(r);
         r.EndModule();
+        r.EndModule();
+
+        r.BeginModule("Skeleton");
+        BindSkeleton(r);
         r.EndModule();
     }
     {

@@ -3,6 +3,7 @@
 #include "cards/CardsComponentTypes.h"
 #include "hexmap/HexmapComponentTypes.h"
 #include "platform/framework/ModuleTypes.h"
+#include "platform/skeleton/SkeletonComponentTypes.h"
 #include "platform/video/VideoPlayer.h"
 #include "scripting/ScriptingComponentTypes.h"
 #include "shell/ShellComponentTypes.h"
@@ -20,6 +21,8 @@ void RegisterGameTypes() {
     UiComponentTypes::Register();
     // The card hand.
     CardsComponentTypes::Register();
+    // The skeletons.
+    skel::SkeletonComponentTypes::Register();
 }
 
 }  // namespace GameMain::Runtime

@@ -1,10 +1,15 @@
 #include "scripting/bind/RuntimeBindings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptComponent.h"
+#include "platform/engine/assets/Asset.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/world/SpriteRenderer.h"
 #include "platform/framework/BaseModule.h"
 #include "platform/framework/ConfigModule.h"
 #include "platform/framework/DataNodeModule.h"
@@ -26,9 +31,14 @@
 #include "platform/framework/WebRequestModule.h"
 #include "platform/lua/Convert.h"
 #include "platform/lua/LuaRef.h"
+#include "platform/lua/LuaFunction.h"
 #include "platform/lua/Registrar.h"
+#include "platform/skeleton/BoneFollow.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaExtension.h"
+#include "scripting/ResExtension.h"
+#include "scripting/SpineComponent.h"
+#include "scripting/SpineExtension.h"
 #include "shell/AssetUtility.h"
 #include "shell/BaseUtility.h"
 #include "shell/BuiltinDataComponent.h"
@@ -53,9 +63,6 @@ namespace GameMain::Runtime {
 
 using luab::LuaRef;
 using luab::Registrar;
-
-// The getter of a component whose class the system does not have yet reads nil.
-constexpr auto kNoComponent = [] { return nullptr; };
 
 void BindGameEntry(Registrar& r) {
     r.BeginClass<GameEntry, eng::ScriptComponent>("GameEntry")
@@ -84,7 +91,7 @@ void BindGameEntry(Registrar& r) {
         .StaticProperty("Cache", &GameEntry::Cache)
         .StaticProperty("CheckVersion", &GameEntry::CheckVersion)
         .StaticProperty("Web", &GameEntry::Web)
-        .StaticProperty("Spine", kNoComponent)
+        .StaticProperty("Spine", &GameEntry::Spine)
         .EndClass();
 }
 
@@ -185,6 +192,42 @@ void BindSceneExtension(Registrar& r) {
     r.EndStaticLibrary();
 }
 
+void BindResExtension(Registrar& r) {
+    using luab::LuaFunction;
+    using R = ResExtension;
+    r.BeginStaticLibrary("ResExtension");
+    // A nil parent, directory or default name counts as empty.
+    using Text = std::optional<std::string>;
+    r.Function(
+        "LoadSprite",
+        [](eng::Image* image, std::string_view name, Text parent, bool isNativeSize, Text defaultName) {
+            R::LoadSprite(image, name, parent.value_or(""), isNativeSize, defaultName.value_or(""));
+        },
+        [](std::string_view name, Text directoryName, LuaFunction callback) {
+            R::LoadSprite(name, directoryName.value_or(""), std::move(callback));
+        });
+    r.Function("LoadSpriteRenderer", [](eng::SpriteRenderer* sprite, std::string_view name, Text parent,
+                                        bool isNativeSize, Text defaultName) {
+        R::LoadSpriteRenderer(sprite, name, parent.value_or(""), isNativeSize, defaultName.value_or(""));
+    });
+    r.Function("SetSpineColor", &R::SetSpineColor);
+    r.Function("SwitchSpineSkin", &R::SwitchSpineSkin);
+    r.Function("LoadSpineSkin", &R::LoadSpineSkin);
+    r.Function("MergeSpineSkin", &R::MergeSpineSkin);
+    r.Function("LoadText", &R::LoadText);
+    r.Function("LoadProto", &R::LoadProto);
+    r.Function("LoadProtoTest", &R::LoadProtoTest);
+    // A nil or left-out form name counts as empty.
+    r.Function("LoadPrefab", [](std::string_view name, LuaFunction func, Text formName) {
+        R::LoadPrefab(name, std::move(func), formName.value_or(std::string()));
+    });
+    r.Function("LoadUIMaterial", &R::LoadUIMaterial);
+    r.Function("LoadMaterial", &R::LoadMaterial);
+    r.Function("LoadSpine", &R::LoadSpine);
+    r.Function("UnloadAsset", &R::UnloadAsset);
+    r.EndStaticLibrary();
+}
+
 void BindWebExtension(Registrar& r) {
     r.BeginStaticLibrary("WebExtension");
     r.Function("GetServerListUrl", &WebExtension::GetServerListUrl);
@@ -201,6 +244,17 @@ void BindDebuggerExtension(Registrar& r) {
     r.Function("LogWarning", &DebuggerExtension::LogWarning);
     r.Function("LogError", &DebuggerExtension::LogError);
     r.Function("LogColor", &DebuggerExtension::LogColor);
+    r.EndStaticLibrary();
+}
+
+void BindSpineExtension(Registrar& r) {
+    r.BeginStaticLibrary("SpineExtension");
+    r.Function("Play", &SpineExtension::Play);
+    r.Function("Has", &SpineExtension::Has);
+    r.Function("Register", &SpineExtension::Register);
+    r.Function("UnRegister", &SpineExtension::UnRegister);
+    r.Function("GetAnimationTime", &SpineExtension::GetAnimationTime);
+    r.Function("RegisterPointSkeleton", &SpineExtension::RegisterPointSkeleton);
     r.EndStaticLibrary();
 }
 

@@ -55,8 +55,10 @@ const std::vector<Row> kOwnRows = {
     {22, "GameMain.Runtime.SoundExtension", Kind::StaticLibrary, ""},
     {23, "GameMain.Runtime.UIExtension", Kind::StaticLibrary, ""},
     {24, "GameMain.Runtime.SceneExtension", Kind::StaticLibrary, ""},
+    {25, "GameMain.Runtime.ResExtension", Kind::StaticLibrary, ""},
     {26, "GameMain.Runtime.WebExtension", Kind::StaticLibrary, ""},
     {27, "GameMain.Runtime.DebuggerExtension", Kind::StaticLibrary, ""},
+    {28, "GameMain.Runtime.SpineExtension", Kind::StaticLibrary, ""},
     {29, "GameMain.Runtime.LuaExtension", Kind::StaticLibrary, ""},
     {30, "GameMain.Runtime.UGuiForm", Kind::Class, "Framework.UIFormLogic"},
     {31, "GameMain.Runtime.LuaFormLogic", Kind::Class, "GameMain.Runtime.UGuiForm"},
@@ -231,7 +233,8 @@ TEST(LuaBinderObjects, GameEntryGettersAreReadOnlyAndComponentsComeOutAsTheirNea
     EXPECT_EQ(h.Eval<std::string>("return tostring(GE.Lua)"), "Lua (Framework.ModuleComponent)");
     EXPECT_EQ(h.Eval<std::string>("return tostring(GE.Resource)"), "Resource (Framework.ResourceModule)");
     EXPECT_EQ(h.Eval<std::string>("return tostring(GE.BuiltinData)"), "BuiltinData (Framework.ModuleComponent)");
-    EXPECT_TRUE(h.Eval<bool>("return GE.Video == nil and GE.Spine == nil and GE.Cache == nil"));
+    EXPECT_EQ(h.Eval<std::string>("return tostring(GE.Spine)"), "Spine (Framework.ModuleComponent)");
+    EXPECT_TRUE(h.Eval<bool>("return GE.Video == nil and GE.Cache == nil"));
     // Two fetches are one object; identity __eq; members of the bases are reached.
     EXPECT_TRUE(h.Eval<bool>("return GE.Lua == GE.Lua and GE.Lua ~= GE.Resource and rawequal(GE.UI, GE.UI)"));
     EXPECT_EQ(h.Eval<std::string>("return GE.Lua.gameObject.transform.parent.gameObject.name"), "GameEntry");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "scripting/SpineComponent.h"
 
 namespace testsupport {
 
@@ -9,6 +10,8 @@ ScriptHarness::ScriptHarness(FrameworkSetup setup, bool startVm)
     : m_Framework(std::make_unique<FrameworkHarness>(std::move(setup))) {
     eng::GameObject* child = eng::GameObject::Create("Lua", m_Framework->Root()->GetTransform());
     m_Lua = eng::Ref<GameMain::Runtime::LuaComponent>(child->AddComponent<GameMain::Runtime::LuaComponent>());
+    // The skeleton registry, as the boot scene has it.
+    eng::GameObject::Create("Spine", m_Framework->Root()->GetTransform())->AddComponent<GameMain::Runtime::SpineComponent>();
     Step();
     if (startVm) StartVm();
 }

@@ -13,7 +13,8 @@
 
 namespace testsupport {
 
-// A FrameworkHarness whose boot object also carries a LuaComponent (child "Lua"), started:
+// A FrameworkHarness whose boot object also carries a LuaComponent (child "Lua") and a
+// SpineComponent (child "Spine"), started:
 // the first frame has run Init. With `startVm` the state is started too, the base scripts
 // being served from the cache like every script. Scripts go straight into the cache with
 // AddScript. At the end the stack must be empty and, once the release queue has run, no

@@ -1,13 +1,13 @@
 #include "platform/engine/assets/Asset.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/base/Format.h"
 #include "platform/base/PathCheck.h"
 #include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/StaticsRegistry.h"
 
 namespace eng {
 
@@ -21,6 +21,25 @@ struct LiveAssets {
 LiveAssets& Live() {
     static LiveAssets live;
     return live;
+}
+
+Asset::FileLocator& Locator() {
+    static Asset::FileLocator locator;
+    static bool reset = StaticsRegistry::Add([] { Locator() = nullptr; });
+    (void)reset;
+    return locator;
+}
+
+int g_QuietMissing = 0;
+
+std::optional<std::string> ReadWhole(const std::string& fullPath) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char chunk[8192];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) bytes.append(chunk, n);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
 }
 
 std::string Stem(std::string_view path) {
@@ -50,24 +69,34 @@ std::shared_ptr<Asset> Asset::FindLive(uint64_t serial) {
     return it == table.end() ? nullptr : it->second.lock();
 }
 
-std::optional<std::string> Asset::ReadContentFile(std::string_view assetPath, std::string_view what) {
+void Asset::SetFileLocator(FileLocator locator) { Locator() = std::move(locator); }
+
+std::string Asset::LocateFile(std::string_view assetPath) {
+    if (!base::IsSafeRelativePath(assetPath)) return {};
+    if (const FileLocator& locator = Locator()) return locator(assetPath);
+    if (App::ContentRoot().empty()) return {};
+    return App::ContentRoot() + "/" + std::string(assetPath);
+}
+
+std::optional<Asset::File> Asset::ReadFile(std::string_view assetPath, std::string_view what) {
     if (!base::IsSafeRelativePath(assetPath)) {
         EngineLog::Error(base::Format("{0} path '{1}' is not a safe relative path", what, assetPath));
         return std::nullopt;
     }
-    if (App::ContentRoot().empty()) {
-        EngineLog::Error(base::Format("{0} '{1}': no engine is running", what, assetPath));
+    std::string full = LocateFile(assetPath);
+    std::optional<std::string> bytes = full.empty() ? std::nullopt : ReadWhole(full);
+    if (!bytes) {
+        if (g_QuietMissing == 0) EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
         return std::nullopt;
     }
-    std::string full = App::ContentRoot() + "/" + std::string(assetPath);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        EngineLog::Error(base::Format("{0} '{1}' not found", what, assetPath));
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return File{std::move(full), std::move(*bytes)};
+}
+
+Asset::QuietMissingFiles::QuietMissingFiles() { ++g_QuietMissing; }
+Asset::QuietMissingFiles::~QuietMissingFiles() { --g_QuietMissing; }
+
+std::optional<std::string> Asset::ReadBeside(const File& file, std::string_view suffix) {
+    return ReadWhole(file.fullPath + std::string(suffix));
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,33 @@ public:
     // The live asset with this serial, or null.
     static std::shared_ptr<Asset> FindLive(uint64_t serial);
 
+    // Where the file of a (safe) asset path is read from: its full path ("" for nowhere);
+    // whether the file is there shows when it is read. By default the content folder; the
+    // resource module installs one that follows its resource mode. Every asset file the
+    // engine reads is found through it. An empty one restores the default.
+    using FileLocator = std::function<std::string(std::string_view assetPath)>;
+    static void SetFileLocator(FileLocator locator);
+    // The full path to read an asset path's file from, "" for an unsafe path (not logged).
+    static std::string LocateFile(std::string_view assetPath);
+    struct File {
+        std::string fullPath;
+        std::string bytes;
+    };
+    // The asset path's file, found by the locator; nullopt (logged) for an unsafe path or a
+    // missing file.
+    static std::optional<File> ReadFile(std::string_view assetPath, std::string_view what);
+    // While one lives, ReadFile leaves a missing file unlogged: the caller reports it in its
+    // own words (the resource module's failure callbacks). Main thread only.
+    class QuietMissingFiles {
+    public:
+        QuietMissingFiles();
+        ~QuietMissingFiles();
+        QuietMissingFiles(const QuietMissingFiles&) = delete;
+        QuietMissingFiles& operator=(const QuietMissingFiles&) = delete;
+    };
+    // A file beside one already read (its meta file): fullPath + suffix; nullopt when missing.
+    static std::optional<std::string> ReadBeside(const File& file, std::string_view suffix);
+
 protected:
     // name defaults to the file name without folder and extension.
     Asset(std::string path, std::string name = {});
@@ -36,8 +64,6 @@ protected:
         Register(asset);
         return asset;
     }
-    // Bytes of <content>/<assetPath>; nullopt (logged) for an unsafe path or a missing file.
-    static std::optional<std::string> ReadContentFile(std::string_view assetPath, std::string_view what);
 
 private:
     static void Register(const std::shared_ptr<Asset>& asset);

@@ -10,9 +10,14 @@
 namespace eng {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {
-    if (!ReadContentFile(assetPath, "AudioClip")) return nullptr;
-    auto meta = ReadContentFile(assetPath + ".meta.json", "AudioClip meta");
-    if (!meta) return nullptr;
+    auto file = ReadFile(assetPath, "AudioClip");
+    if (!file) return nullptr;
+    // The meta file of the very file found (a clip of an update brings its own).
+    auto meta = ReadBeside(*file, ".meta.json");
+    if (!meta) {
+        EngineLog::Error(base::Format("AudioClip meta '{0}.meta.json' not found", assetPath));
+        return nullptr;
+    }
     auto json = nlohmann::json::parse(*meta, nullptr, false);
     auto length = json.is_object() ? json.find("length") : json.end();
     if (length == json.end() || !length->is_number() || !(length->get<double>() >= 0) ||

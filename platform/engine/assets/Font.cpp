@@ -3,7 +3,7 @@
 namespace eng {
 
 std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
-    if (!ReadContentFile(assetPath, "Font")) return nullptr;
+    if (!ReadFile(assetPath, "Font")) return nullptr;
     return Track(std::shared_ptr<Font>(new Font(assetPath)));
 }
 

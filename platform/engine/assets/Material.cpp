@@ -1,23 +1,14 @@
 #include "platform/engine/assets/Material.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Format.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/templates/FieldContext.h"
 
 namespace eng {
 
 using Json = FieldContext::Json;
-
-namespace {
-template <typename List>
-auto FindNamed(List& list, std::string_view name) {
-    return std::find_if(list.begin(), list.end(), [name](const auto& p) { return p.first == name; });
-}
-template <typename V>
-void SetNamed(std::vector<std::pair<std::string, V>>& list, std::string_view name, V value) {
-    auto it = FindNamed(list, name);
-    if (it != list.end()) it->second = value;
-    else list.emplace_back(std::string(name), value);
-}
-}  // namespace
 
 std::shared_ptr<Material> Material::Create(std::string name) {
     return Track(std::shared_ptr<Material>(new Material({}, std::move(name))));
@@ -25,30 +16,25 @@ std::shared_ptr<Material> Material::Create(std::string name) {
 
 std::shared_ptr<Material> Material::Clone() const {
     auto copy = Create(Name());
-    copy->m_Floats = m_Floats;
-    copy->m_Colors = m_Colors;
+    copy->m_Values = m_Values;
     return copy;
 }
-
-bool Material::HasFloat(std::string_view name) const { return FindNamed(m_Floats, name) != m_Floats.end(); }
-bool Material::HasColor(std::string_view name) const { return FindNamed(m_Colors, name) != m_Colors.end(); }
-
-float Material::GetFloat(std::string_view name) const {
-    auto it = FindNamed(m_Floats, name);
-    return it == m_Floats.end() ? 0.0f : it->second;
-}
-void Material::SetFloat(std::string_view name, float value) { SetNamed(m_Floats, name, value); }
-
-base::Color Material::GetColor(std::string_view name) const {
-    auto it = FindNamed(m_Colors, name);
-    return it == m_Colors.end() ? base::Color::Clear() : it->second;
-}
-void Material::SetColor(std::string_view name, base::Color value) { SetNamed(m_Colors, name, value); }
 
 bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Material>& out,
                                                 const FieldContext& ctx) {
     if (ReadNullOrLiveAsset(j, out)) return true;
     if (!j.is_object()) return false;
+    if (auto path = j.find("asset"); path != j.end() && j.size() == 1) {
+        if (!path->is_string()) return false;
+        out = Material::Load(path->get<std::string>());
+        if (!out) ctx.Warn("asset '" + path->get<std::string>() + "' could not be loaded");
+        return true;
+    }
+    return ReadRecord(j, out, ctx, {});
+}
+
+bool FieldCodec<std::shared_ptr<Material>>::ReadRecord(const Json& j, std::shared_ptr<Material>& out,
+                                                      const FieldContext& ctx, std::string path) {
     // out is set only once the whole record has been read: a bad one leaves the field as it was.
     auto name = j.find("name");
     if (name != j.end() && !name->is_string()) return false;
@@ -56,7 +42,8 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<
     auto colors = j.find("colors");
     if (floats != j.end() && !floats->is_object()) return false;
     if (colors != j.end() && !colors->is_object()) return false;
-    auto material = Material::Create(name != j.end() ? name->get<std::string>() : std::string());
+    auto material = std::shared_ptr<Material>(
+        new Material(std::move(path), name != j.end() ? name->get<std::string>() : std::string()));
     if (floats != j.end())
         for (auto& [key, value] : floats->items()) {
             float f = 0;
@@ -69,8 +56,21 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<
             if (!FieldCodec<base::Color>::Read(value, c, ctx)) return false;
             material->SetColor(key, c);
         }
-    out = std::move(material);
+    out = Material::Track(std::move(material));
     return true;
+}
+
+std::shared_ptr<Material> Material::Load(const std::string& assetPath) {
+    auto file = ReadFile(assetPath, "Material");
+    if (!file) return nullptr;
+    auto json = Json::parse(file->bytes, nullptr, false);
+    std::shared_ptr<Material> material;
+    FieldContext context(assetPath);
+    if (!json.is_object() || !FieldCodec<std::shared_ptr<Material>>::ReadRecord(json, material, context, assetPath)) {
+        EngineLog::Error(base::Format("Material '{0}' is not a valid material file", assetPath));
+        return nullptr;
+    }
+    return material;
 }
 
 Json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& value, const FieldContext& ctx) {

@@ -15,8 +15,13 @@ public:
     // Null (logged) without a texture or for a rectangle outside it.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, base::Rect rect,
                                           base::Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
-    // The whole of a PNG file, pivot at the centre.
+    // A PNG file as its "<file>.meta.json" beside it says:
+    //   {"textureType": "Sprite" | "Texture", "rect": [x, y, width, height], "pivot": [x, y]}
+    // without one (or without "rect"), the whole texture with the pivot at the centre.
+    // Null (logged) for a missing file, a bad meta file or a rectangle outside the texture.
     static std::shared_ptr<Sprite> Load(const std::string& assetPath);
+    // As Load, but the Texture itself when the meta file says "textureType": "Texture".
+    static std::shared_ptr<Asset> LoadSpriteOrTexture(const std::string& assetPath);
 
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     base::Rect Rect() const { return m_Rect; }
@@ -24,6 +29,8 @@ public:
     base::Vector2 Size() const { return m_Rect.Size(); }
 
 private:
+    static std::shared_ptr<Sprite> Make(std::string path, std::shared_ptr<Texture> texture, base::Rect rect,
+                                        base::Vector2 pivot, std::string name);
     Sprite(std::string path, std::string name, std::shared_ptr<Texture> texture, base::Rect rect, base::Vector2 pivot)
         : Asset(std::move(path), std::move(name)), m_Texture(std::move(texture)), m_Rect(rect), m_Pivot(pivot) {}
 

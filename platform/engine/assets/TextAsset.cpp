@@ -3,9 +3,9 @@
 namespace eng {
 
 std::shared_ptr<TextAsset> TextAsset::Load(const std::string& assetPath) {
-    auto bytes = ReadContentFile(assetPath, "TextAsset");
-    if (!bytes) return nullptr;
-    return Track(std::shared_ptr<TextAsset>(new TextAsset(assetPath, {}, std::move(*bytes))));
+    auto file = ReadFile(assetPath, "TextAsset");
+    if (!file) return nullptr;
+    return Track(std::shared_ptr<TextAsset>(new TextAsset(assetPath, {}, std::move(file->bytes))));
 }
 
 std::shared_ptr<TextAsset> TextAsset::Create(std::string bytes, std::string name) {

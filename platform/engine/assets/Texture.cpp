@@ -31,12 +31,12 @@ std::shared_ptr<Texture> Texture::Parse(std::string_view bytes, std::string path
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& assetPath) {
-    auto bytes = ReadContentFile(assetPath, "Texture");
-    return bytes ? Parse(*bytes, assetPath, {}) : nullptr;
+    auto file = ReadFile(assetPath, "Texture");
+    return file ? Parse(file->bytes, assetPath, {}) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes, std::string name) {
-    return Parse(bytes, {}, std::move(name));
+std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes, std::string name, std::string path) {
+    return Parse(bytes, std::move(path), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {

@@ -12,8 +12,9 @@ class Texture final : public Asset {
 public:
     // A PNG file under the content folder; null (logged) when missing or not a PNG.
     static std::shared_ptr<Texture> Load(const std::string& assetPath);
-    // From PNG bytes (a download); null (logged) when they are not a PNG.
-    static std::shared_ptr<Texture> FromPng(std::string_view bytes, std::string name);
+    // From PNG bytes (a download, or a file read for a sprite); null (logged) when they are
+    // not a PNG.
+    static std::shared_ptr<Texture> FromPng(std::string_view bytes, std::string name, std::string path = {});
     // A blank texture made at run time; null (logged) for a size below 1.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name);
 

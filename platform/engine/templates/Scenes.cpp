@@ -6,10 +6,10 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/PathCheck.h"
-#include "platform/engine/App.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/assets/Asset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/templates/Templates.h"
@@ -38,7 +38,8 @@ int Scenes::Load(const std::string& path, bool additive) {
         EngineLog::Error(base::Format("Scene path '{0}' is not a safe relative path", path));
         return 0;
     }
-    auto file = Templates::ReadFile(App::ContentRoot() + "/" + path);
+    // Found as every asset file is: an updated scene comes from the read-write folder.
+    auto file = Templates::ReadFile(Asset::LocateFile(path));
     if (!file) return 0;
     auto roots = file->find("roots");
     if (!file->is_object() || roots == file->end() || !roots->is_array()) {

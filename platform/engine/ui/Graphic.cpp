@@ -14,6 +14,12 @@ void Graphic::SetColor(base::Color color) {
     SetVerticesDirty();
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    if (material == m_Material) return;
+    m_Material = std::move(material);
+    SetMaterialDirty();
+}
+
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {

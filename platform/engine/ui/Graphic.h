@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "platform/base/Color.h"
 #include "platform/base/Vector2.h"
 #include "platform/engine/ScriptComponent.h"
+#include "platform/engine/assets/Material.h"
 
 namespace eng {
 
@@ -17,6 +20,9 @@ public:
     base::Color Color() const { return m_Color; }
     // Marks the vertices dirty when the colour changes.
     void SetColor(base::Color color);
+    // The material it is drawn with (shared; null: the default one). Marks the material dirty.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material);
     // Whether touches can hit it.
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool v) { m_RaycastTarget = v; }
@@ -44,7 +50,8 @@ public:
     template <typename Builder>
     static Builder& GraphicFields(Builder& builder) {
         return builder.Property("color", &Graphic::Color, &Graphic::SetColor)
-            .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
+            .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget)
+            .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial);
     }
 
 protected:
@@ -55,6 +62,7 @@ protected:
 
 private:
     base::Color m_Color = base::Color::White();
+    std::shared_ptr<Material> m_Material;
     bool m_RaycastTarget = true;
     int m_VerticesDirty = 0;
     int m_MaterialDirty = 0;

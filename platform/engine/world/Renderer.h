@@ -4,6 +4,7 @@
 #include "platform/base/Vector3.h"
 #include "platform/engine/ScriptComponent.h"
 #include "platform/engine/assets/Material.h"
+#include "platform/engine/world/MaterialPropertyBlock.h"
 
 namespace eng {
 
@@ -34,6 +35,11 @@ public:
     // what is changed on it stays on this renderer. Null when there is no material.
     const std::shared_ptr<Material>& OwnMaterial();
 
+    // The values laid over the material for this renderer (a copy); SetPropertyBlock replaces
+    // them all.
+    const MaterialPropertyBlock& GetPropertyBlock() const { return m_PropertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_PropertyBlock = block; }
+
     // Registers the fields every renderer has on a registered subclass.
     template <typename Builder>
     static Builder& RendererFields(Builder& builder) {
@@ -52,6 +58,7 @@ private:
     int m_SortingOrder = 0;
     std::shared_ptr<Material> m_Material;
     bool m_OwnsMaterial = false;
+    MaterialPropertyBlock m_PropertyBlock;
 };
 
 }  // namespace eng
