@@ -13,7 +13,7 @@
 namespace video {
 
 namespace {
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
@@ -38,8 +38,12 @@ std::shared_ptr<VideoClip> VideoClip::FromMeta(const std::string& path, const st
 }
 
 std::shared_ptr<VideoClip> VideoClip::Load(const std::string& assetPath) {
-    if (!ReadContentFile(assetPath, "VideoClip")) return nullptr;
-    return FromMeta(assetPath, ReadContentFile(assetPath + ".meta.json", "VideoClip meta"));
+    auto file = ReadFile(assetPath, "VideoClip");
+    if (!file) return nullptr;
+    // The meta file of the very file found (a clip of an update brings its own).
+    auto meta = ReadBeside(*file, ".meta.json");
+    if (!meta) eng::EngineLog::Error(base::Format("VideoClip meta '{0}.meta.json' not found", assetPath));
+    return FromMeta(assetPath, meta);
 }
 
 std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& filePath) {
@@ -48,7 +52,7 @@ std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& filePath) {
         eng::EngineLog::Error(base::Format("VideoClip '{0}': no such file", filePath));
         return nullptr;
     }
-    std::optional<std::string> meta = ReadFile(filePath + ".meta.json");
+    std::optional<std::string> meta = ReadWholeFile(filePath + ".meta.json");
     if (!meta) eng::EngineLog::Error(base::Format("VideoClip '{0}': no meta file", filePath));
     return FromMeta(filePath, meta);
 }
