@@ -203,14 +203,13 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         resolver.emplace(context);
         watchdog.emplace(context);
         idle.emplace(context);
-        asio::co_spawn(context, Main(kept != nullptr), [](std::exception_ptr) {});
+        asio::co_spawn(context, Main(kept), [](std::exception_ptr) {});
         context.run();
         context.restart();
         // Nothing bound to the context may outlive this run: another request uses it next.
         resolver.reset();
         watchdog.reset();
         idle.reset();
-        if (kept && link && link->Open() && !Stopped()) *kept = std::move(link);
         link.reset();
     }
 
@@ -233,7 +232,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         });
     }
 
-    asio::awaitable<void> Main(bool keepAlive) {
+    asio::awaitable<void> Main(std::unique_ptr<Link>* kept) {
         watchdog->expires_after(options.timeout);
         watchdog->async_wait([this](const beast::error_code& ec) {
             if (ec) return;
@@ -243,7 +242,11 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         StillReceiving();
         Result result;
         try {
-            result = co_await Fetch(keepAlive);
+            result = co_await Fetch(kept != nullptr);
+            // A link Fetch left open finished its last exchange. It goes back before the result
+            // goes out: the caller may then abort or drop the request, which must not close a
+            // connection the request is done with.
+            if (kept && link && link->Open()) *kept = std::move(link);
         } catch (const std::exception& e) {
             result = Result{State::Error, 0, {}, e.what()};
         }

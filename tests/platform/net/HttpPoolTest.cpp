@@ -72,7 +72,8 @@ protected:
 };
 
 TEST_F(HttpPoolTest, RequestsToOneServerShareAKeptConnectionAndReportTheMd5OfWhatTheyWrote) {
-    // Small bodies are hashed as they are written, large ones on a thread of their own.
+    // Small bodies are hashed as they are written, large ones on a thread of their own. Each
+    // request is dropped as soon as its result is in, which must not cost the connection.
     const std::string names[] = {"a.bin", "b.bin", "large.bin", "c.bin"};
     const size_t sizes[] = {1, 70000, 9u << 20, 0};
     auto pool = std::make_shared<HttpClient::Pool>(1, 4);
