@@ -80,7 +80,7 @@ const Overload* AccessorAt(lua_State* L, int index) { return static_cast<const O
 // Fills the flattened slots of `cls` in lookup order: the class's entries, constants and
 // getters, then the base's, the first hit winning. Written base first so that nearer
 // entries overwrite.
-void BuildMembers(lua_State* L, const ClassInfo& cls) {
+[[gnu::noinline]] void BuildMembers(lua_State* L, const ClassInfo& cls) {
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = &cls; c; c = c->Base()) chain.push_back(c);
     for (const ClassInfo::Member& m : cls.memberSlots) luaL_unref(L, LUA_REGISTRYINDEX, m.value);
@@ -133,7 +133,7 @@ void BuildMembers(lua_State* L, const ClassInfo& cls) {
 
 // The box at 1 when it is a live object, with its class's flattened slots up to date; else
 // null (the full walk then decides, and raises).
-ObjectBox* FastSelf(lua_State* L) {
+[[gnu::always_inline]] inline ObjectBox* FastSelf(lua_State* L) {
     ObjectBox* box = ObjectBox::At(L, 1);
     if (!box || box->IsDestroyed()) return nullptr;
     const ClassInfo& cls = *box->cls;
