@@ -1,6 +1,7 @@
 #pragma once
 #include <lua.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,16 +39,40 @@ struct ClassInfo {
     int setters = LUA_NOREF;
     int staticGetters = LUA_NOREF;
     int staticSetters = LUA_NOREF;
+    // The functions and nested tables, kept out of `table` (which reads them through its
+    // metatable) so that a script replacing one goes through __newindex and instances see it.
+    int entries = LUA_NOREF;
     // The constants (name -> value), kept out of `table` so that assigning one raises.
     int constants = LUA_NOREF;
     std::vector<std::unique_ptr<Overload>> accessors;
     // What instances see, flattened over the class and its bases so that a lookup is one
-    // probe: `members` maps a name to the table that holds it (methods, constants)
-    // or to a getter; `memberSetters` to a setter. Rebuilt on first use after any
-    // registration (`membersGeneration` behind the state's), since a base may come later.
-    int members = LUA_NOREF;
-    int memberSetters = LUA_NOREF;
-    uint64_t membersGeneration = 0;
+    // probe of `memberSlots` by the key's interned characters: a name maps to its getter or
+    // to its value (a method, constant or nested table, as a registry slot), and to its
+    // setter. Rebuilt on first use after any registration or replacement
+    // (`membersGeneration` behind the state's), since a base may come later. `members`
+    // holds the names, so that no key in the slots is collected and its address reused.
+    struct Member {
+        const char* key = nullptr;
+        const Overload* getter = nullptr;
+        const Overload* setter = nullptr;
+        int value = LUA_NOREF;
+    };
+    mutable std::vector<Member> memberSlots;  // open addressing, a power of two, at most half full
+    mutable int members = LUA_NOREF;
+    mutable uint64_t membersGeneration = 0;
+
+    const Member* FindMember(const char* key) const {
+        if (memberSlots.empty()) return nullptr;
+        const size_t mask = memberSlots.size() - 1;
+        for (size_t i = SlotOf(key) & mask;; i = (i + 1) & mask) {
+            const Member& m = memberSlots[i];
+            if (m.key == key) return &m;
+            if (!m.key) return nullptr;
+        }
+    }
+    static size_t SlotOf(const char* key) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 40);
+    }
 
     explicit ClassInfo(std::type_index t) : type(t) {}
     // The registered base, looked up now so that a base may be registered after this class.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Format.h"
@@ -56,50 +57,87 @@ int RaiseReadOnly(lua_State* L, const std::string& path, const char* key) {
     return luaL_error(L, "%s.%s is read-only", path.c_str(), key ? key : "?");
 }
 
-// Copies every key of the registry table `ref` into the table at `into`, each with its own
-// value, or with the source table itself when `asOwner`.
-void CopyKeys(lua_State* L, int ref, int into, bool asOwner) {
+// Calls `add(key, valueIndex)` for every string key of the registry table `ref`, and adds
+// the key to the table at `names`.
+template <typename Add>
+void ForEachName(lua_State* L, int ref, int names, Add&& add) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-    int from = lua_gettop(L);
     lua_pushnil(L);
-    while (lua_next(L, from)) {
-        if (asOwner) {
-            lua_pop(L, 1);
-            lua_pushvalue(L, from);
+    while (lua_next(L, -2)) {
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            add(lua_tostring(L, -2), lua_gettop(L));
+            lua_pushvalue(L, -2);
+            lua_pushboolean(L, 1);
+            lua_rawset(L, names);
         }
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_rawset(L, into);
+        lua_pop(L, 1);
     }
     lua_pop(L, 1);
 }
 
-// Fills the flattened tables of `cls` in lookup order: the class table, its getters, then the
-// base's, the first hit winning. Written base first so that nearer entries overwrite.
-// Entries are only added or replaced: one whose name later leaves its class table fails its
-// probe and falls back to the full walk.
-void BuildMembers(lua_State* L, ClassInfo& cls) {
+const Overload* AccessorAt(lua_State* L, int index) { return static_cast<const Overload*>(lua_touserdata(L, index)); }
+
+// Fills the flattened slots of `cls` in lookup order: the class's entries, constants and
+// getters, then the base's, the first hit winning. Written base first so that nearer
+// entries overwrite.
+[[gnu::noinline]] void BuildMembers(lua_State* L, const ClassInfo& cls) {
     std::vector<const ClassInfo*> chain;
     for (const ClassInfo* c = &cls; c; c = c->Base()) chain.push_back(c);
+    for (const ClassInfo::Member& m : cls.memberSlots) luaL_unref(L, LUA_REGISTRYINDEX, m.value);
+    std::vector<ClassInfo::Member> found;
+    std::unordered_map<const char*, size_t> at;
+    auto member = [&](const char* key) -> ClassInfo::Member& {
+        auto [it, added] = at.emplace(key, found.size());
+        if (added) found.push_back({key});
+        return found[it->second];
+    };
     int top = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.members);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.memberSetters);
+    lua_newtable(L);
+    const int names = top + 1;
+    auto setValue = [&](const char* key, int value) {
+        ClassInfo::Member& m = member(key);
+        m.getter = nullptr;
+        lua_pushvalue(L, value);
+        if (m.value == LUA_NOREF)
+            m.value = luaL_ref(L, LUA_REGISTRYINDEX);
+        else
+            lua_rawseti(L, LUA_REGISTRYINDEX, m.value);
+    };
     for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-        CopyKeys(L, (*c)->getters, top + 1, false);
-        CopyKeys(L, (*c)->table, top + 1, true);
-        CopyKeys(L, (*c)->constants, top + 1, true);
-        CopyKeys(L, (*c)->setters, top + 2, false);
+        ForEachName(L, (*c)->getters, names, [&](const char* key, int value) {
+            ClassInfo::Member& m = member(key);
+            m.getter = AccessorAt(L, value);
+            luaL_unref(L, LUA_REGISTRYINDEX, m.value);
+            m.value = LUA_NOREF;
+        });
+        ForEachName(L, (*c)->entries, names, setValue);
+        ForEachName(L, (*c)->constants, names, setValue);
+        ForEachName(L, (*c)->setters, names, [&](const char* key, int value) { member(key).setter = AccessorAt(L, value); });
     }
+    size_t size = 8;
+    while (size < 2 * found.size()) size *= 2;
+    cls.memberSlots.assign(size, {});
+    for (const ClassInfo::Member& m : found) {
+        size_t i = ClassInfo::SlotOf(m.key) & (size - 1);
+        while (cls.memberSlots[i].key) i = (i + 1) & (size - 1);
+        cls.memberSlots[i] = m;
+    }
+    // The new names are held before the old ones are let go.
+    if (cls.members == LUA_NOREF)
+        cls.members = luaL_ref(L, LUA_REGISTRYINDEX);
+    else
+        lua_rawseti(L, LUA_REGISTRYINDEX, cls.members);
     lua_settop(L, top);
     cls.membersGeneration = cls.registry->MemberGeneration();
 }
 
-// The box at 1 when it is a live object of the class whose metamethod runs, with the
-// flattened tables up to date; else null (the full walk then decides, and raises).
-ObjectBox* FastSelf(lua_State* L, ClassInfo* cls) {
+// The box at 1 when it is a live object, with its class's flattened slots up to date; else
+// null (the full walk then decides, and raises).
+[[gnu::always_inline]] inline ObjectBox* FastSelf(lua_State* L) {
     ObjectBox* box = ObjectBox::At(L, 1);
-    if (!box || box->cls != cls || box->IsDestroyed()) return nullptr;
-    if (cls->membersGeneration != cls->registry->MemberGeneration()) BuildMembers(L, *cls);
+    if (!box || box->IsDestroyed()) return nullptr;
+    const ClassInfo& cls = *box->cls;
+    if (cls.membersGeneration != cls.registry->MemberGeneration()) BuildMembers(L, cls);
     return box;
 }
 
@@ -125,7 +163,7 @@ int WalkIndex(lua_State* L) {
     const char* key = lua_tostring(L, 2);
     ObjectBox& box = SelfBox(L, key ? key : "?");
     for (const ClassInfo* c = box.cls; c; c = c->Base()) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, c->table);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, c->entries);
         lua_pushvalue(L, 2);
         lua_rawget(L, -2);
         if (!lua_isnil(L, -1)) return 1;
@@ -139,55 +177,48 @@ int WalkIndex(lua_State* L) {
     return 0;
 }
 
-// Upvalues: the class, its flattened `members`.
+// The key is looked up by its characters' address: strings are interned, so one name is
+// one address (a number key reads as its text, as in the walk).
 int InstanceIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
-        if (ObjectBox* box = FastSelf(s, UpvalueClass(s))) {
-            lua_pushvalue(s, 2);
-            lua_rawget(s, lua_upvalueindex(2));
-            int kind = lua_type(s, -1);
-            if (kind == LUA_TLIGHTUSERDATA) {
-                auto* getter = static_cast<const Overload*>(lua_touserdata(s, -1));
-                lua_settop(s, 1);
-                return RunAccessor(s, *box, *getter);
+        const char* key = lua_tostring(s, 2);
+        ObjectBox* box = key ? FastSelf(s) : nullptr;
+        if (const ClassInfo::Member* m = box ? box->cls->FindMember(key) : nullptr) {
+            if (m->getter) {
+                if (!m->getter->callOn) lua_settop(s, 1);
+                return RunAccessor(s, *box, *m->getter);
             }
-            if (kind == LUA_TTABLE) {
-                lua_pushvalue(s, 2);
-                lua_rawget(s, -2);
-                if (!lua_isnil(s, -1)) return 1;
+            if (m->value != LUA_NOREF) {
+                lua_rawgeti(s, LUA_REGISTRYINDEX, m->value);
+                return 1;
             }
-            lua_settop(s, 2);
         }
         return WalkIndex(s);
     });
 }
 
-// Upvalues: the class, its flattened `memberSetters`.
 int InstanceNewIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
-        if (ObjectBox* box = FastSelf(s, UpvalueClass(s))) {
-            lua_pushvalue(s, 2);
-            lua_rawget(s, lua_upvalueindex(2));
-            auto* setter = static_cast<const Overload*>(lua_touserdata(s, -1));
-            lua_pop(s, 1);
-            if (setter) {
-                lua_remove(s, 2);
-                RunAccessor(s, *box, *setter);
+        const char* key = lua_tostring(s, 2);
+        ObjectBox* box = key ? FastSelf(s) : nullptr;
+        if (const ClassInfo::Member* m = box ? box->cls->FindMember(key) : nullptr) {
+            if (m->setter) {
+                lua_replace(s, 2);
+                RunAccessor(s, *box, *m->setter);
                 return 0;
             }
         }
-        const char* key = lua_tostring(s, 2);
-        ObjectBox& box = SelfBox(s, key ? key : "?");
-        for (const ClassInfo* c = box.cls; c; c = c->Base()) {
+        ObjectBox& self = SelfBox(s, key ? key : "?");
+        for (const ClassInfo* c = self.cls; c; c = c->Base()) {
             if (const Overload* setter = FindAccessor(s, c->setters)) {
                 lua_remove(s, 2);
                 setter->Run(s);
                 return 0;
             }
         }
-        if (HasGetter(s, box.cls, false) || HasConstant(s, box.cls))
-            return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", box.cls->name.c_str());
-        return luaL_error(s, "%s has no member named '%s'", box.cls->name.c_str(), key ? key : "?");
+        if (HasGetter(s, self.cls, false) || HasConstant(s, self.cls))
+            return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", self.cls->name.c_str());
+        return luaL_error(s, "%s has no member named '%s'", self.cls->name.c_str(), key ? key : "?");
     });
 }
 
@@ -221,13 +252,13 @@ int CollectBox(lua_State* L) {
     return 0;
 }
 
-// Constants and static getters, then the base class tables.
+// Past the class's entries: constants and static getters, then the base classes' entries.
 int ClassIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
         const ClassInfo* cls = UpvalueClass(s);
         for (const ClassInfo* c = cls; c; c = c->Base()) {
             if (c != cls) {
-                lua_rawgeti(s, LUA_REGISTRYINDEX, c->table);
+                lua_rawgeti(s, LUA_REGISTRYINDEX, c->entries);
                 lua_pushvalue(s, 2);
                 lua_rawget(s, -2);
                 if (!lua_isnil(s, -1)) return 1;
@@ -247,6 +278,19 @@ int ClassNewIndex(lua_State* L) {
     return Protect(L, [](lua_State* s) {
         ClassInfo* cls = UpvalueClass(s);
         const char* key = lua_tostring(s, 2);
+        // Scripts change what a class has only by replacing (or dropping) an entry it has.
+        lua_rawgeti(s, LUA_REGISTRYINDEX, cls->entries);
+        lua_pushvalue(s, 2);
+        lua_rawget(s, -2);
+        if (!lua_isnil(s, -1)) {
+            lua_pop(s, 1);
+            lua_pushvalue(s, 2);
+            lua_pushvalue(s, 3);
+            lua_rawset(s, -3);
+            cls->registry->TouchMembers();
+            return 0;
+        }
+        lua_pop(s, 2);
         for (const ClassInfo* c = cls; c; c = c->Base()) {
             if (const Overload* setter = FindAccessor(s, c->staticSetters)) {
                 lua_remove(s, 1);
@@ -257,18 +301,16 @@ int ClassNewIndex(lua_State* L) {
         }
         if (HasGetter(s, cls, true))
             return luaL_error(s, "property '%s' of %s is read-only", key ? key : "?", cls->name.c_str());
-        // Scripts change what a class has only by replacing a function it has (a raw write).
         return RaiseReadOnly(s, cls->name, key);
     });
 }
 
 int EnumNewIndex(lua_State* L) { return RaiseReadOnly(L, lua_tostring(L, lua_upvalueindex(1)), lua_tostring(L, 2)); }
 
-void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue, int tableRef = LUA_NOREF) {
+void SetFunction(lua_State* L, const char* name, lua_CFunction fn, const ClassInfo* upvalue) {
     if (upvalue) {
         lua_pushlightuserdata(L, const_cast<ClassInfo*>(upvalue));
-        if (tableRef != LUA_NOREF) lua_rawgeti(L, LUA_REGISTRYINDEX, tableRef);
-        lua_pushcclosure(L, fn, tableRef != LUA_NOREF ? 2 : 1);
+        lua_pushcclosure(L, fn, 1);
     } else {
         lua_pushcfunction(L, fn);
     }
@@ -325,6 +367,11 @@ void Registrar::PushSubtable(std::string_view name) {
 Registrar& Registrar::BeginModule(std::string_view name) {
     std::string path = PathOf(name);
     PushSubtable(name);
+    // A module named like a class adds to the class's entries.
+    if (const ClassInfo* cls = m_State.ClassAt(m_L, -1)) {
+        lua_pop(m_L, 1);
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, cls->entries);
+    }
     PushFrame(FrameKind::Module, std::move(path), nullptr);
     return *this;
 }
@@ -335,18 +382,37 @@ Registrar& Registrar::EndModule() {
 }
 
 void Registrar::MakeClassTables(ClassInfo& info) {
-    // Expects the class table on top.
+    // Expects the class table on top; leaves it there with the entries above it. What a
+    // module of this name held moves to the entries.
+    const int table = lua_gettop(m_L);
     info.getters = NewRef(m_L);
     info.setters = NewRef(m_L);
     info.staticGetters = NewRef(m_L);
     info.staticSetters = NewRef(m_L);
     info.constants = NewRef(m_L);
-    lua_createtable(m_L, 0, 2);
+    lua_newtable(m_L);
+    const int entries = table + 1;
+    lua_pushnil(m_L);
+    while (lua_next(m_L, table)) {
+        lua_pushvalue(m_L, -2);
+        lua_insert(m_L, -2);
+        lua_rawset(m_L, entries);
+        lua_pushvalue(m_L, -1);
+        lua_pushnil(m_L);
+        lua_rawset(m_L, table);  // clearing a key as it is walked is allowed
+    }
+    lua_createtable(m_L, 0, 1);
     SetFunction(m_L, "__index", ClassIndex, &info);
+    lua_setmetatable(m_L, entries);
+    lua_createtable(m_L, 0, 2);
+    lua_pushvalue(m_L, entries);
+    lua_setfield(m_L, -2, "__index");
     SetFunction(m_L, "__newindex", ClassNewIndex, &info);
-    lua_setmetatable(m_L, -2);
-    lua_pushvalue(m_L, -1);
+    lua_setmetatable(m_L, table);
+    lua_pushvalue(m_L, table);
     info.table = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    lua_pushvalue(m_L, entries);
+    info.entries = luaL_ref(m_L, LUA_REGISTRYINDEX);
     m_State.Classes().TouchMembers();
 }
 
@@ -367,13 +433,11 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
             lua_newtable(m_L);
         MakeClassTables(info);
         m_State.AddClassTable(m_L, info);
-        info.members = NewRef(m_L);
-        info.memberSetters = NewRef(m_L);
         lua_createtable(m_L, 0, 6);
         lua_pushlightuserdata(m_L, &info);
         lua_rawseti(m_L, -2, 0);
-        SetFunction(m_L, "__index", InstanceIndex, &info, info.members);
-        SetFunction(m_L, "__newindex", InstanceNewIndex, &info, info.memberSetters);
+        SetFunction(m_L, "__index", InstanceIndex, nullptr);
+        SetFunction(m_L, "__newindex", InstanceNewIndex, nullptr);
         SetFunction(m_L, "__tostring", InstanceToString, nullptr);
         SetFunction(m_L, "__gc", CollectBox, nullptr);
         if (info.engine) SetFunction(m_L, "__eq", EngineEquals, nullptr);
@@ -387,8 +451,9 @@ ClassInfo& Registrar::OpenClass(std::type_index type, std::string_view name, boo
             lua_rawset(m_L, CurrentTable());
             m_State.Classes().TouchMembers();
         }
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, info.entries);
     }
-    PushFrame(FrameKind::Class, info.name, &info);
+    PushFrame(FrameKind::Class, info.name, &info, 2);
     return info;
 }
 
@@ -400,7 +465,7 @@ Registrar& Registrar::BeginStaticLibrary(std::string_view name) {
     m_State.Classes().Record({ClassRegistry::Registration::Kind::StaticLibrary, path, std::nullopt});
     PushSubtable(name);
     MakeClassTables(info);
-    PushFrame(FrameKind::StaticLibrary, std::move(path), &info);
+    PushFrame(FrameKind::StaticLibrary, std::move(path), &info, 2);
     return *this;
 }
 
