@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,14 +41,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -109,9 +111,20 @@ public:
 private:
     friend class EngineState;
     friend class Transform;
+    // A cast that fails costs a walk over the class tree, done on every component a lookup
+    // passes: a final class is told by its exact type, a ScriptComponent by its own pointer.
+    template <typename T, typename C>
+    static T* As(C* c) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, ScriptComponent>)
+            return c->AsScript();
+        else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <typename T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return As<const T>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);
