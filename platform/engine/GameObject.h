@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,16 +114,30 @@ public:
 private:
     friend class EngineState;
     friend class Transform;
-    // A cast that fails costs a walk over the class tree, done on every component a lookup
-    // passes: a final class is told by its exact type, a ScriptComponent by its own pointer.
+    // A cast walks the class tree, and a lookup casts every component it passes. Where a T
+    // sits in a component depends only on the component's class, so each thread keeps the
+    // answer per class (a few slots per T); a ScriptComponent is told by its own pointer.
     template <typename T, typename C>
     static T* As(C* c) {
-        if constexpr (std::is_same_v<std::remove_const_t<T>, ScriptComponent>)
+        if constexpr (std::is_same_v<std::remove_const_t<T>, ScriptComponent>) {
             return c->AsScript();
-        else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-        else
-            return dynamic_cast<T*>(c);
+        } else {
+            struct Slot {
+                const std::type_info* type = nullptr;
+                std::ptrdiff_t offset = 0;
+                bool is = false;
+            };
+            static thread_local std::array<Slot, 4> slots;
+            using Byte = std::conditional_t<std::is_const_v<C> || std::is_const_v<T>, const char, char>;
+            const std::type_info* type = &typeid(*c);
+            Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+            if (slot.type != type) {
+                T* t = dynamic_cast<T*>(c);
+                slot = {type, t ? reinterpret_cast<Byte*>(t) - reinterpret_cast<Byte*>(c) : 0, t != nullptr};
+                return t;
+            }
+            return slot.is ? reinterpret_cast<T*>(reinterpret_cast<Byte*>(c) + slot.offset) : nullptr;
+        }
     }
     template <typename T>
     static bool Matches(const Component* c) {
