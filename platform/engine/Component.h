@@ -7,6 +7,7 @@
 namespace eng {
 
 class GameObject;
+class ScriptComponent;
 class Transform;
 
 // Something attached to a GameObject. Components are made only through
@@ -20,6 +21,9 @@ public:
     void SetName(std::string name) override;
     // Creation order over the whole engine.
     uint64_t CreationSeq() const { return m_Seq; }
+    // This component as a ScriptComponent, or null: the engine's life-cycle walks ask this
+    // rather than cast every component they pass.
+    ScriptComponent* AsScript() const { return m_Script; }
 
     // Shortcuts to the object's lookups (defined in GameObject.h).
     template <typename T>
@@ -31,11 +35,13 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ScriptComponent* self) : m_Script(self) {}
 
 private:
     friend class GameObject;
     friend class EngineState;
     GameObject* m_GameObject = nullptr;
+    ScriptComponent* m_Script = nullptr;
     uint64_t m_Seq = 0;
 };
 

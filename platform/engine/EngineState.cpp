@@ -80,7 +80,7 @@ Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> compon
     component->m_Seq = ++m_Seq;
     Component* raw = component.get();
     go.m_Components.push_back(std::move(component));
-    if (auto* script = dynamic_cast<ScriptComponent*>(raw)) {
+    if (ScriptComponent* script = raw->AsScript()) {
         m_Behaviours.push_back(script);
         if (m_HookSuspend == 0) Sync(*script);
     }
@@ -154,7 +154,7 @@ void EngineState::RunHooks(GameObject& go) {
     // activating and moving objects allocates nothing once the stacks have grown.
     size_t firstScript = m_ScriptScratch.size();
     for (auto& c : go.m_Components)
-        if (auto* s = dynamic_cast<ScriptComponent*>(c.get())) m_ScriptScratch.push_back(s);
+        if (ScriptComponent* s = c->AsScript()) m_ScriptScratch.push_back(s);
     for (size_t i = firstScript, end = m_ScriptScratch.size(); i < end; ++i) {
         ScriptComponent* s = m_ScriptScratch[i];
         if (s->IsAlive() && s->m_GameObject == &go) Sync(*s);
@@ -214,7 +214,7 @@ void EngineState::Destroy(Object* object) {
     Pending pending{nullptr, std::move(*it)};
     go.m_Components.erase(it);
     component->MarkDestroyed();
-    if (auto* script = dynamic_cast<ScriptComponent*>(component)) {
+    if (ScriptComponent* script = component->AsScript()) {
         if (script->m_TaskCount > 0) m_Tasks.StopAll(*script);
         if (script->m_Notified) {
             script->m_Notified = false;
@@ -239,7 +239,7 @@ void EngineState::MarkTreeDestroyed(GameObject& go) {
 
 void EngineState::DisableTree(GameObject& go) {
     for (auto& c : go.m_Components) {
-        auto* s = dynamic_cast<ScriptComponent*>(c.get());
+        ScriptComponent* s = c->AsScript();
         if (!s) continue;
         if (s->m_TaskCount > 0) m_Tasks.StopAll(*s);
         if (s->m_Notified) {
@@ -259,7 +259,7 @@ void EngineState::DestroyAll(bool includePersistent) {
 
 void EngineState::CallOnDestroyTree(GameObject& go) {
     for (auto& c : go.m_Components) {
-        auto* s = dynamic_cast<ScriptComponent*>(c.get());
+        ScriptComponent* s = c->AsScript();
         if (s && s->m_Awoken) Dispatch(s, [&] { s->OnDestroy(); });
     }
     for (Transform* child : go.m_Transform->m_Children) CallOnDestroyTree(*child->m_GameObject);
@@ -273,7 +273,7 @@ void EngineState::RunDestruction() {
         for (Pending& p : batch) {
             if (p.go) {
                 CallOnDestroyTree(*p.go);
-            } else if (auto* s = dynamic_cast<ScriptComponent*>(p.component.get()); s && s->m_Awoken) {
+            } else if (ScriptComponent* s = p.component->AsScript(); s && s->m_Awoken) {
                 Dispatch(s, [&] { s->OnDestroy(); });
             }
             m_Freeing.push_back(std::move(p));
@@ -429,6 +429,7 @@ void EngineState::FixedPasses() {
 void EngineState::RunStageHooks(Stage stage, bool before) {
     // Hooks may add and remove hooks: run a copy, kept in a buffer that outlives the frame.
     // Stages never nest, so one buffer serves them all.
+    if (HookCount(stage, before) == 0) return;
     m_HookRun.clear();
     for (auto& h : m_Hooks)
         if (h->stage == stage && (h->order < 0) == before) m_HookRun.push_back(h);
@@ -449,12 +450,14 @@ int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::
         return a->stage != b->stage ? a->stage < b->stage : a->order < b->order;
     });
     m_Hooks.insert(pos, hook);
+    ++HookCount(stage, order < 0);
     return hook->id;
 }
 
 void EngineState::RemoveHook(int id) {
     for (auto it = m_Hooks.begin(); it != m_Hooks.end(); ++it) {
         if ((*it)->id == id) {
+            --HookCount((*it)->stage, (*it)->order < 0);
             (*it)->fn = nullptr;
             m_Hooks.erase(it);
             return;

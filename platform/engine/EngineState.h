@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,6 +108,7 @@ private:
     template <typename F>
     void RunStage(Stage stage, F&& work);
     void RunStageHooks(Stage stage, bool before);
+    int& HookCount(Stage stage, bool before) { return m_HookCounts[2 * static_cast<size_t>(stage) + (before ? 0 : 1)]; }
     void StartPass();
     void DeliverInput();
     void DrainMainThreadQueue();
@@ -131,6 +133,8 @@ private:
 
     std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
     std::vector<std::shared_ptr<Hook>> m_HookRun;  // the hooks of the stage being run
+    // Hooks per stage and side (before, after): most have none, and a frame passes 24 of them.
+    std::array<int, 2 * kStageCount> m_HookCounts{};
     std::vector<ScriptComponent*> m_ScriptScratch;  // RunHooks' copies, nested runs above
     std::vector<Transform*> m_ChildScratch;
     int m_NextHook = 0;

@@ -1,8 +1,13 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,14 +44,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -109,9 +114,34 @@ public:
 private:
     friend class EngineState;
     friend class Transform;
+    // A cast walks the class tree, and a lookup casts every component it passes. Where a T
+    // sits in a component depends only on the component's class, so each thread keeps the
+    // answer per class (a few slots per T); a ScriptComponent is told by its own pointer.
+    template <typename T, typename C>
+    static T* As(C* c) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, ScriptComponent>) {
+            return c->AsScript();
+        } else {
+            struct Slot {
+                const std::type_info* type = nullptr;
+                std::ptrdiff_t offset = 0;
+                bool is = false;
+            };
+            static thread_local std::array<Slot, 4> slots;
+            using Byte = std::conditional_t<std::is_const_v<C> || std::is_const_v<T>, const char, char>;
+            const std::type_info* type = &typeid(*c);
+            Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+            if (slot.type != type) {
+                T* t = dynamic_cast<T*>(c);
+                slot = {type, t ? reinterpret_cast<Byte*>(t) - reinterpret_cast<Byte*>(c) : 0, t != nullptr};
+                return t;
+            }
+            return slot.is ? reinterpret_cast<T*>(reinterpret_cast<Byte*>(c) + slot.offset) : nullptr;
+        }
+    }
     template <typename T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return As<const T>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);

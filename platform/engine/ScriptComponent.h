@@ -31,7 +31,7 @@ public:
     bool IsTaskRunning(TaskId id) const;
 
 protected:
-    ScriptComponent() = default;
+    ScriptComponent() : Component(this) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

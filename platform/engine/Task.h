@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -27,6 +28,10 @@ public:
     struct promise_type {
         TaskEntry* entry = nullptr;
         std::coroutine_handle<> continuation;
+
+        // Frames come from a pool of recently ended ones of about the same size.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -20,7 +20,13 @@ TaskId TaskScheduler::Start(ScriptComponent& owner, Task task) {
                                       owner.TypeName(), owner.GetGameObject()->Path()));
         return 0;
     }
-    auto entry = std::make_unique<TaskEntry>();
+    std::unique_ptr<TaskEntry> entry;
+    if (m_Spare.empty()) {
+        entry = std::make_unique<TaskEntry>();
+    } else {
+        entry = std::move(m_Spare.back());
+        m_Spare.pop_back();
+    }
     entry->id = ++m_NextId;
     entry->owner = &owner;
     entry->root = std::move(task);
@@ -83,19 +89,19 @@ void TaskScheduler::BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, Ta
     entry.waitStage = stage;
 }
 
-std::vector<TaskEntry*> TaskScheduler::Waiting(bool endOfFrame) const {
-    std::vector<TaskEntry*> waiting;
+void TaskScheduler::CollectWaiting(bool endOfFrame) {
+    m_Run.clear();
     for (auto& e : m_Entries) {
         if (e->dead || e->running || !e->leaf || e->wait.kind == TaskWait::Kind::None) continue;
-        if ((e->wait.kind == TaskWait::Kind::EndOfFrame) == endOfFrame) waiting.push_back(e.get());
+        if ((e->wait.kind == TaskWait::Kind::EndOfFrame) == endOfFrame) m_Run.push_back(e.get());
     }
-    std::sort(waiting.begin(), waiting.end(), [](auto* a, auto* b) { return a->waitSeq < b->waitSeq; });
-    return waiting;
+    std::sort(m_Run.begin(), m_Run.end(), [](auto* a, auto* b) { return a->waitSeq < b->waitSeq; });
 }
 
 void TaskScheduler::ResumeReady() {
     int64_t frame = Time::Frame();
-    for (TaskEntry* e : Waiting(false)) {
+    CollectWaiting(false);
+    for (TaskEntry* e : m_Run) {
         // An earlier resumption may have stopped this task or made it wait anew.
         if (e->dead || e->running || e->waitFrame >= frame || e->wait.kind == TaskWait::Kind::None) continue;
         bool ready = false;
@@ -117,7 +123,8 @@ void TaskScheduler::ResumeReady() {
 
 void TaskScheduler::ResumeEndOfFrame() {
     int64_t frame = Time::Frame();
-    for (TaskEntry* e : Waiting(true)) {
+    CollectWaiting(true);
+    for (TaskEntry* e : m_Run) {
         if (e->dead || e->running || e->wait.kind != TaskWait::Kind::EndOfFrame) continue;
         bool began = e->waitFrame < frame || (e->waitStage != Stage::None && e->waitStage < Stage::EndOfFrame);
         if (began) Resume(*e);
@@ -125,7 +132,18 @@ void TaskScheduler::ResumeEndOfFrame() {
 }
 
 void TaskScheduler::Compact() {
-    std::erase_if(m_Entries, [](const auto& e) { return e->dead && !e->running; });
+    // Enough spares for the bursts of short tasks a frame of taps starts.
+    constexpr size_t kMaxSpare = 1024;
+    size_t kept = 0;
+    for (auto& e : m_Entries) {
+        if (!e->dead || e->running) {
+            m_Entries[kept++] = std::move(e);
+        } else if (m_Spare.size() < kMaxSpare) {
+            *e = TaskEntry{};
+            m_Spare.push_back(std::move(e));
+        }
+    }
+    m_Entries.resize(kept);
 }
 
 void TaskScheduler::Clear() {

@@ -46,9 +46,13 @@ public:
 private:
     void Resume(TaskEntry& entry);
     void Kill(TaskEntry& entry);
-    std::vector<TaskEntry*> Waiting(bool endOfFrame) const;
+    // Fills m_Run with the tasks waiting on that side of the frame, in the order the waits began.
+    void CollectWaiting(bool endOfFrame);
 
     std::vector<std::unique_ptr<TaskEntry>> m_Entries;
+    // Records of ended tasks, taken again by Start: a short task (a re-arm delay) allocates none.
+    std::vector<std::unique_ptr<TaskEntry>> m_Spare;
+    std::vector<TaskEntry*> m_Run;  // the stages' snapshot; stages never nest
     TaskId m_NextId = 0;
     uint64_t m_WaitSeq = 0;
 };

@@ -380,13 +380,63 @@ int LuaState::CallPathProtected(lua_State* L) {
     return 1;
 }
 
+bool LuaState::RawGetChain(lua_State* L, std::string_view name) {
+    // As many steps as the interpreter follows before it gives up on a loop of __index tables.
+    constexpr int kMaxChain = 100;
+    if (!lua_istable(L, -1)) return false;
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, -1);
+    lua_rawget(L, -3);  // start, name, value
+    if (lua_isnil(L, -1) && lua_getmetatable(L, -3)) {
+        lua_remove(L, -2);  // start, name, metatable of the table missed
+        for (int step = 0;; ++step) {
+            lua_pushliteral(L, "__index");
+            lua_rawget(L, -2);
+            lua_remove(L, -2);  // start, name, handler
+            if (lua_isnil(L, -1)) break;  // a miss: nil is the value
+            if (!lua_istable(L, -1) || step == kMaxChain) {
+                lua_pop(L, 2);
+                return false;
+            }
+            lua_pushvalue(L, -2);
+            lua_rawget(L, -2);  // start, name, handler, value
+            if (!lua_isnil(L, -1) || !lua_getmetatable(L, -2)) {
+                lua_remove(L, -2);
+                break;
+            }
+            lua_replace(L, -3);  // start, name, metatable, nil
+            lua_pop(L, 1);
+        }
+    }
+    lua_replace(L, -3);  // value, name
+    lua_pop(L, 1);
+    return true;
+}
+
 bool LuaState::CallPath(std::string_view dottedPath) {
     if (!m_L) return false;
-    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_CallPathRef);
-    lua_pushlightuserdata(m_L, &dottedPath);
-    Call(1, 1);
-    bool called = lua_toboolean(m_L, -1) != 0;
-    lua_pop(m_L, 1);
+    // Plain tables all the way need no protected lookup: call the function straight.
+    lua_pushvalue(m_L, LUA_GLOBALSINDEX);
+    bool plain = true;
+    for (size_t start = 0; plain;) {
+        size_t dot = dottedPath.find('.', start);
+        plain = RawGetChain(m_L, dottedPath.substr(start, dot == std::string_view::npos ? dot : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    bool called = false;
+    if (plain) {
+        called = lua_isfunction(m_L, -1);
+        if (called) Call(0, 0);
+        else lua_pop(m_L, 1);
+    } else {
+        lua_pop(m_L, 1);
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_CallPathRef);
+        lua_pushlightuserdata(m_L, &dottedPath);
+        Call(1, 1);
+        called = lua_toboolean(m_L, -1) != 0;
+        lua_pop(m_L, 1);
+    }
     if (!called) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
     return called;
 }
@@ -397,6 +447,15 @@ int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view
         bool miss = lua_isnil(L, -1);
         lua_pop(L, 1);
         if (!miss || !lua_getmetatable(L, index)) return 0;
+        lua_pop(L, 1);
+        // Tables reached through __index tables are looked up raw; only a step that could run
+        // a metamethod needs the protected look-up-and-call.
+        lua_pushvalue(L, index);
+        if (RawGetChain(L, name)) {
+            if (lua_isfunction(L, -1)) return 1;
+            lua_pop(L, 1);
+            return 0;
+        }
         lua_pop(L, 1);
     } else if (type != LUA_TUSERDATA) {
         return 0;

@@ -200,6 +200,10 @@ private:
         }
     }
     void PushNewName(lua_State* L, std::string_view name);
+    // Replaces the value on top with value[name] when no metamethod can run on the way: a
+    // table, then the tables its metatables' __index fields lead to. False (the value stays)
+    // when a step would need a protected lookup.
+    static bool RawGetChain(lua_State* L, std::string_view name);
     void RunPendingPreload(lua_State* L, std::type_index type);
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.

@@ -46,7 +46,7 @@ std::array<Vector3, 8> WorldCorners(const Renderer& r) {
 
 void Visibility::Notify(GameObject& go, bool visible) {
     for (size_t i = 0; i < go.ComponentCount(); ++i) {
-        auto* s = dynamic_cast<ScriptComponent*>(go.ComponentAt(i));
+        ScriptComponent* s = go.ComponentAt(i)->AsScript();
         if (!s || !s->IsActiveAndEnabled()) continue;
         Dispatch(s, [s, visible] { visible ? s->OnVisible() : s->OnInvisible(); });
     }

@@ -152,6 +152,42 @@ TEST_F(StateTest, MethodLookupRunsMetatablesUnderProtection) {
     EXPECT_NE(broken.message.find("index broke"), std::string::npos);
 }
 
+// Lookups through plain __index tables skip the protected lookup; they must find what
+// Lua's own indexing finds, and hand every other step to it.
+TEST_F(StateTest, LookupsThroughIndexChainsFindWhatIndexingFinds) {
+    state.DoString("Hits = 0 local function hit() Hits = Hits + 1 end "
+                   "local Base = {Hit = hit, Value = 3} Base.__index = Base "
+                   "local Mid = setmetatable({}, Base) Mid.__index = Mid "
+                   "local viaFn = setmetatable({}, {__index = setmetatable({}, {__index = function(_, k) "
+                   "  if k == 'Hit' then return hit end end})}) "
+                   "local loop = {} loop.__index = loop setmetatable(loop, loop) "
+                   "Objects = {deep = setmetatable({}, Mid), viaFn = viaFn, loop = loop, "
+                   "  noIndex = setmetatable({}, {}), value = setmetatable({}, Base)} "
+                   "Paths = setmetatable({}, {__index = {Mod = setmetatable({}, Base)}})");
+    lua_State* L = state.L();
+    struct Case {
+        const char* object;
+        const char* method;
+        bool ran, ok;
+    };
+    for (Case c : {Case{"deep", "Hit", true, true}, Case{"deep", "Missing", false, true},
+                   Case{"viaFn", "Hit", true, true}, Case{"viaFn", "Missing", false, true},
+                   Case{"loop", "Hit", true, false}, Case{"noIndex", "Hit", false, true},
+                   Case{"value", "Value", false, true}}) {
+        LuaRef object = state.DoString(std::string("return Objects.") + c.object).at(0);
+        luab::CallResult r = luab::PCallMethod(state, object, c.method);
+        EXPECT_EQ(r.ran, c.ran) << c.object << "." << c.method;
+        EXPECT_EQ(r.ok, c.ok) << c.object << "." << c.method << ": " << r.message;
+        EXPECT_EQ(lua_gettop(L), 0) << c.object;
+    }
+    EXPECT_EQ(Eval<int>("return Hits"), 2);
+    EXPECT_TRUE(state.CallPath("Paths.Mod.Hit"));
+    EXPECT_FALSE(state.CallPath("Paths.Mod.Value"));
+    EXPECT_THROW(state.CallPath("Objects.loop.Hit"), luab::ScriptError);
+    EXPECT_EQ(Eval<int>("return Hits"), 3);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(StateTest, UnprotectedCallsThrowScriptError) {
     luab::LuaFunction f = state.GetFunction("string.rep");
     ASSERT_TRUE(f.IsValid());
