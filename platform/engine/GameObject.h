@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 
 namespace eng {
@@ -39,14 +40,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -57,7 +58,7 @@ public:
     // Pre-order, this object first; inactive objects are skipped unless asked for.
     template <typename T>
     T* FindInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindComponentInChildren(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindComponentInChildren(&Matches<T>, includeInactive));
     }
     template <typename T>
     std::vector<T*> FindAllInChildren(bool includeInactive = false) const {
@@ -65,13 +66,13 @@ public:
         CollectComponentsInChildren(&Matches<T>, includeInactive, found);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
+        for (Component* c : found) out.push_back(ComponentCast<T>(c));
         return out;
     }
     // This object first, then its parents upwards.
     template <typename T>
     T* FindInParents(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindComponentInParents(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindComponentInParents(&Matches<T>, includeInactive));
     }
 
     // Lookups by a class known only at run time (a script class, a template type name).
@@ -94,7 +95,7 @@ public:
     // First component of class T on an active object, in hierarchy order.
     template <typename T>
     static T* FindFirst() {
-        return dynamic_cast<T*>(FindFirstComponent(&Matches<T>));
+        return ComponentCast<T>(FindFirstComponent(&Matches<T>));
     }
     // Keeps a root object (and its subtree) alive across scene unloads; a child's root is
     // marked instead.
@@ -111,7 +112,7 @@ private:
     friend class Transform;
     template <typename T>
     static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return ComponentCast<T>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);
