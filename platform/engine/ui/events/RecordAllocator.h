@@ -19,7 +19,7 @@ public:
 
     T* allocate(std::size_t n) {
         static_assert(sizeof(T) >= sizeof(Block) && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        if (n == 1 && s_Free.head) {
+        if (n == 1 && !s_Closed && s_Free.head) {
             Block* block = s_Free.head;
             s_Free.head = block->next;
             return reinterpret_cast<T*>(block);
@@ -27,7 +27,7 @@ public:
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) {
-        if (n != 1) {
+        if (n != 1 || s_Closed) {
             ::operator delete(p);
             return;
         }
@@ -43,6 +43,7 @@ private:
     struct FreeList {
         Block* head = nullptr;
         ~FreeList() {
+            s_Closed = true;  // copies freed later (by statics at exit) go straight back
             while (Block* block = head) {
                 head = block->next;
                 ::operator delete(block);
@@ -50,9 +51,12 @@ private:
         }
     };
     static thread_local FreeList s_Free;
+    static thread_local bool s_Closed;
 };
 
 template <typename T>
 thread_local typename RecordAllocator<T>::FreeList RecordAllocator<T>::s_Free;
+template <typename T>
+thread_local bool RecordAllocator<T>::s_Closed = false;
 
 }  // namespace eng
