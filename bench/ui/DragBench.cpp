@@ -3,6 +3,10 @@
 // function called straight from C++ with the same arguments.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
+#include "bench/support/AllocationMeter.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/InputInjector.h"
 #include "platform/engine/ui/events/PointerEventData.h"
@@ -38,25 +42,30 @@ struct DragWorld {
         h.Run("collectgarbage()");
         h.Step(2);
     }
-    // Down, 1,000 frames each moving the finger, up.
-    void Drag() {
+    // Down, 1,000 frames each moving the finger, up; gives what the move frames allocated.
+    uint64_t Drag() {
         InputInjector::TouchDown(0, {300, 300});
         h.Step();
+        benchsupport::AllocationMeter meter;
         for (int i = 0; i < kMoves; ++i) {
             InputInjector::TouchMove(0, {i % 2 ? 300.0f : 320.0f, 300});
             h.Step();
         }
+        uint64_t allocations = meter.Since().count;
         InputInjector::TouchUp(0, {300, 300});
         h.Step();
+        return allocations;
     }
 };
 
 void DragFrames(benchmark::State& state, bool listening) {
     DragWorld w(listening);
     w.Drag();
-    for (auto _ : state) w.Drag();
-    state.counters["per_move"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMoves,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    uint64_t allocations = 0;
+    for (auto _ : state) allocations += w.Drag();
+    const double moves = static_cast<double>(state.iterations()) * kMoves;
+    state.counters["per_move"] = benchmark::Counter(moves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_move"] = static_cast<double>(allocations) / moves;
     state.counters["handler_runs"] = w.h.Eval<double>("return hits");
 }
 
@@ -72,10 +81,12 @@ void BM_DirectScriptCalls(benchmark::State& state) {
     luab::LuaFunction onDrag = w.h.State().GetFunction("onDrag");
     eng::PointerEventData data;
     data.position = {320, 300};
+    benchsupport::AllocationMeter meter;
     for (auto _ : state)
         for (int i = 0; i < kMoves; ++i) onDrag.Call(w.box, &data);
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMoves,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double calls = static_cast<double>(state.iterations()) * kMoves;
+    state.counters["per_call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_call"] = static_cast<double>(meter.Since().count) / calls;
 }
 BENCHMARK(BM_DirectScriptCalls)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,13 @@
 #pragma once
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 
 namespace eng {
@@ -44,14 +40,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (T* t = As<T>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (T* t = As<T>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -62,7 +58,7 @@ public:
     // Pre-order, this object first; inactive objects are skipped unless asked for.
     template <typename T>
     T* FindInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindComponentInChildren(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindComponentInChildren(&Matches<T>, includeInactive));
     }
     template <typename T>
     std::vector<T*> FindAllInChildren(bool includeInactive = false) const {
@@ -70,13 +66,13 @@ public:
         CollectComponentsInChildren(&Matches<T>, includeInactive, found);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
+        for (Component* c : found) out.push_back(ComponentCast<T>(c));
         return out;
     }
     // This object first, then its parents upwards.
     template <typename T>
     T* FindInParents(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindComponentInParents(&Matches<T>, includeInactive));
+        return ComponentCast<T>(FindComponentInParents(&Matches<T>, includeInactive));
     }
 
     // Lookups by a class known only at run time (a script class, a template type name).
@@ -99,7 +95,7 @@ public:
     // First component of class T on an active object, in hierarchy order.
     template <typename T>
     static T* FindFirst() {
-        return dynamic_cast<T*>(FindFirstComponent(&Matches<T>));
+        return ComponentCast<T>(FindFirstComponent(&Matches<T>));
     }
     // Keeps a root object (and its subtree) alive across scene unloads; a child's root is
     // marked instead.
@@ -114,34 +110,9 @@ public:
 private:
     friend class EngineState;
     friend class Transform;
-    // A cast walks the class tree, and a lookup casts every component it passes. Where a T
-    // sits in a component depends only on the component's class, so each thread keeps the
-    // answer per class (a few slots per T); a ScriptComponent is told by its own pointer.
-    template <typename T, typename C>
-    static T* As(C* c) {
-        if constexpr (std::is_same_v<std::remove_const_t<T>, ScriptComponent>) {
-            return c->AsScript();
-        } else {
-            struct Slot {
-                const std::type_info* type = nullptr;
-                std::ptrdiff_t offset = 0;
-                bool is = false;
-            };
-            static thread_local std::array<Slot, 4> slots;
-            using Byte = std::conditional_t<std::is_const_v<C> || std::is_const_v<T>, const char, char>;
-            const std::type_info* type = &typeid(*c);
-            Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
-            if (slot.type != type) {
-                T* t = dynamic_cast<T*>(c);
-                slot = {type, t ? reinterpret_cast<Byte*>(t) - reinterpret_cast<Byte*>(c) : 0, t != nullptr};
-                return t;
-            }
-            return slot.is ? reinterpret_cast<T*>(reinterpret_cast<Byte*>(c) + slot.offset) : nullptr;
-        }
-    }
     template <typename T>
     static bool Matches(const Component* c) {
-        return As<const T>(c) != nullptr;
+        return ComponentCast<T>(c) != nullptr;
     }
 
     explicit GameObject(std::string name);

@@ -86,11 +86,12 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.delta = {};
     }
+    // A finger's queue stays when empty, so that steps fed one a frame allocate nothing.
     for (auto& [finger, steps] : g_Input.queued) {
+        if (steps.empty()) continue;
         Apply(finger, steps.front());
         steps.pop_front();
     }
-    std::erase_if(g_Input.queued, [](const auto& entry) { return entry.second.empty(); });
     std::sort(g_Input.touches.begin(), g_Input.touches.end(),
               [](const eng::Touch& a, const eng::Touch& b) { return a.fingerId < b.fingerId; });
     g_Input.keys = std::move(g_Input.queuedKeys);

@@ -30,8 +30,6 @@ uint32_t EventTrigger::HandledKinds() const { return (1u << kUiEventKindCount) -
 
 void EventTrigger::HandleUi(UiEventKind kind, BaseEventData& data) {
     using K = UiEventKind;
-    auto* pointer = dynamic_cast<PointerEventData*>(&data);
-    auto* axis = dynamic_cast<AxisEventData*>(&data);
     switch (kind) {
         case K::UpdateSelected: return OnUpdateSelected(data);
         case K::Select: return OnSelect(data);
@@ -39,9 +37,10 @@ void EventTrigger::HandleUi(UiEventKind kind, BaseEventData& data) {
         case K::Submit: return OnSubmit(data);
         case K::Cancel: return OnCancel(data);
         case K::Move:
-            if (axis) return OnMove(*axis);
+            if (auto* axis = dynamic_cast<AxisEventData*>(&data)) return OnMove(*axis);
             break;
-        default:
+        default: {
+            auto* pointer = dynamic_cast<PointerEventData*>(&data);
             if (!pointer) break;
             switch (kind) {
                 case K::PointerEnter: return OnPointerEnter(*pointer);
@@ -57,6 +56,7 @@ void EventTrigger::HandleUi(UiEventKind kind, BaseEventData& data) {
                 case K::EndDrag: return OnEndDrag(*pointer);
                 default: break;
             }
+        }
     }
     EngineLog::Error(base::Format("Event trigger on '{0}': event {1} came without its record",
                                   GetGameObject()->Path(), static_cast<int>(kind)));

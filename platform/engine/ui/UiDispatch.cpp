@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Dispatch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,32 +14,46 @@
 namespace eng {
 
 namespace {
-bool Handles(Component* c, UiEventKind kind) {
-    auto* handler = dynamic_cast<IUiHandler*>(c);
-    if (!handler || !c->IsAlive() || !(handler->HandledKinds() & UiKindBit(kind))) return false;
-    auto* script = dynamic_cast<ScriptComponent*>(c);
-    return !script || script->IsActiveAndEnabled();
+// The handlers of the events being delivered, the innermost event's last: a handler may
+// raise an event of its own, whose handlers stack above. Reused, so that a warm delivery
+// allocates nothing.
+std::vector<Ref<Component>> g_Pending;
+
+IUiHandler* HandlerOf(Component* c, UiEventKind kind) {
+    auto* handler = ComponentCast<IUiHandler>(c);
+    if (!handler || !c->IsAlive() || !(handler->HandledKinds() & UiKindBit(kind))) return nullptr;
+    auto* script = ComponentCast<ScriptComponent>(c);
+    return !script || script->IsActiveAndEnabled() ? handler : nullptr;
 }
 
 bool HasHandler(const GameObject& go, UiEventKind kind) {
     for (size_t i = 0; i < go.ComponentCount(); ++i)
-        if (Handles(go.ComponentAt(i), kind)) return true;
+        if (HandlerOf(go.ComponentAt(i), kind)) return true;
     return false;
 }
+
+// Drops one event's handlers from g_Pending however its delivery ends (a script error
+// unwinds through it).
+struct PendingScope {
+    size_t first = g_Pending.size();
+    ~PendingScope() { g_Pending.erase(g_Pending.begin() + static_cast<std::ptrdiff_t>(first), g_Pending.end()); }
+};
 }  // namespace
 
 bool UiDispatch::OnObject(GameObject* target, UiEventKind kind, BaseEventData& data) {
     if (!target || !target->IsAlive()) return false;
     // Handlers may add or destroy components: take the list first, re-check each.
-    std::vector<Ref<Component>> handlers;
+    PendingScope scope;
     for (size_t i = 0; i < target->ComponentCount(); ++i)
-        if (Handles(target->ComponentAt(i), kind)) handlers.emplace_back(target->ComponentAt(i));
+        if (HandlerOf(target->ComponentAt(i), kind)) g_Pending.emplace_back(target->ComponentAt(i));
+    const size_t end = g_Pending.size();
     bool ran = false;
-    for (const Ref<Component>& ref : handlers) {
-        Component* c = ref.Get();
-        if (!c || !Handles(c, kind)) continue;
+    for (size_t i = scope.first; i < end; ++i) {
+        Component* c = g_Pending[i].Get();
+        IUiHandler* handler = c ? HandlerOf(c, kind) : nullptr;
+        if (!handler) continue;
         ran = true;
-        Dispatch(c, [&] { dynamic_cast<IUiHandler*>(c)->HandleUi(kind, data); });
+        Dispatch(c, [&] { handler->HandleUi(kind, data); });
     }
     return ran;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
@@ -14,9 +16,16 @@
 namespace eng {
 
 namespace {
+// A finger the pass follows: its record, and the objects it is over (the pass's own, so
+// copies of the record stay small).
+struct Pointer {
+    PointerEventData data;
+    std::vector<Ref<GameObject>> hovered;
+};
+
 struct UiState {
-    std::map<int, PointerEventData> pointers;
-    std::map<int, bool> over;  // this pass, by finger
+    std::map<int, Pointer> pointers;
+    std::vector<std::pair<int, bool>> over;  // this pass, by finger; kept to allocate nothing
     Ref<GameObject> selected;
     bool selecting = false;
 };
@@ -43,10 +52,11 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
-void EnterAndExit(PointerEventData& data, GameObject* target) {
+void EnterAndExit(Pointer& pointer, GameObject* target) {
+    PointerEventData& data = pointer.data;
     if (!target || !data.pointerEnter) {
-        std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
-        data.hovered.clear();
+        std::vector<Ref<GameObject>> hovered = std::move(pointer.hovered);
+        pointer.hovered.clear();
         for (const Ref<GameObject>& h : hovered) UiDispatch::OnObject(h.Get(), UiEventKind::PointerExit, data);
         if (!target) {
             data.pointerEnter = nullptr;
@@ -58,24 +68,25 @@ void EnterAndExit(PointerEventData& data, GameObject* target) {
     if (GameObject* old = data.pointerEnter.Get()) {
         for (Transform* t = old->GetTransform(); t && t->GetGameObject() != root; t = t->Parent()) {
             UiDispatch::OnObject(t->GetGameObject(), UiEventKind::PointerExit, data);
-            std::erase(data.hovered, Ref<GameObject>(t->GetGameObject()));
+            std::erase(pointer.hovered, Ref<GameObject>(t->GetGameObject()));
         }
     }
     data.pointerEnter = target;
     for (Transform* t = target->GetTransform(); t && t->GetGameObject() != root; t = t->Parent()) {
         UiDispatch::OnObject(t->GetGameObject(), UiEventKind::PointerEnter, data);
-        data.hovered.emplace_back(t->GetGameObject());
+        pointer.hovered.emplace_back(t->GetGameObject());
     }
 }
 
-void Press(PointerEventData& data, GameObject* hit) {
+void Press(Pointer& pointer, GameObject* hit) {
+    PointerEventData& data = pointer.data;
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pressRaycast = hit;
-    EnterAndExit(data, hit);
+    EnterAndExit(pointer, hit);
     GameObject* press = UiDispatch::OnHierarchy(hit, UiEventKind::PointerDown, data);
     if (!press) press = UiDispatch::FindHandler(hit, UiEventKind::PointerClick);
     data.pointerPress = press;
@@ -86,7 +97,8 @@ void Press(PointerEventData& data, GameObject* hit) {
     if (data.pointerDrag) UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::InitializePotentialDrag, data);
 }
 
-void Release(PointerEventData& data, GameObject* hit) {
+void Release(Pointer& pointer, GameObject* hit) {
+    PointerEventData& data = pointer.data;
     UiDispatch::OnObject(data.pointerPress.Get(), UiEventKind::PointerUp, data);
     GameObject* clickHandler = UiDispatch::FindHandler(hit, UiEventKind::PointerClick);
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick)
@@ -99,7 +111,7 @@ void Release(PointerEventData& data, GameObject* hit) {
     if (data.pointerDrag && data.dragging) UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::EndDrag, data);
     data.pointerDrag = nullptr;
     data.dragging = false;
-    EnterAndExit(data, nullptr);
+    EnterAndExit(pointer, nullptr);
 }
 
 void Drag(PointerEventData& data) {
@@ -119,6 +131,15 @@ void Drag(PointerEventData& data) {
     UiDispatch::OnObject(data.pointerDrag.Get(), UiEventKind::Drag, data);
 }
 
+void SetOver(int fingerId, bool over) {
+    for (auto& entry : g_Ui.over)
+        if (entry.first == fingerId) {
+            entry.second = over;
+            return;
+        }
+    g_Ui.over.emplace_back(fingerId, over);
+}
+
 void Scroll() {
     if (Input::ScrollDelta() == base::Vector2()) return;
     GameObject* target = UiDispatch::FindHandler(UiInput::ObjectAt(Input::ScrollPosition()), UiEventKind::Scroll);
@@ -132,7 +153,7 @@ void Scroll() {
 }  // namespace
 
 bool UiInput::IsPointerOverUi(int fingerId) {
-    auto it = g_Ui.over.find(fingerId);
+    auto it = std::find_if(g_Ui.over.begin(), g_Ui.over.end(), [&](const auto& entry) { return entry.first == fingerId; });
     return it != g_Ui.over.end() && it->second;
 }
 
@@ -141,7 +162,9 @@ bool UiInput::IsPointerOverUi() {
 }
 
 GameObject* UiInput::ObjectAt(base::Vector2 screenPoint) {
-    std::vector<UiRaycaster::Hit> hits = UiRaycaster::RaycastAll(screenPoint);
+    // Kept between passes, so that a warm pass allocates nothing.
+    static std::vector<UiRaycaster::Hit> hits;
+    UiRaycaster::RaycastAll(screenPoint, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
@@ -159,22 +182,23 @@ void UiInput::Process() {
         UiDispatch::OnObject(selected, UiEventKind::UpdateSelected, data);
     }
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began) g_Ui.pointers[touch.fingerId] = PointerEventData{};
-        PointerEventData& data = g_Ui.pointers[touch.fingerId];
+        if (touch.phase == TouchPhase::Began) g_Ui.pointers[touch.fingerId] = Pointer{};
+        Pointer& pointer = g_Ui.pointers[touch.fingerId];
+        PointerEventData& data = pointer.data;
         data.Reset();
         data.pointerId = touch.fingerId;
         data.position = touch.position;
         data.delta = touch.delta;
         GameObject* hit = ObjectAt(touch.position);
         data.currentRaycast = hit;
-        g_Ui.over[touch.fingerId] = hit != nullptr;
+        SetOver(touch.fingerId, hit != nullptr);
         bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        if (touch.phase == TouchPhase::Began) Press(data, hit);
+        if (touch.phase == TouchPhase::Began) Press(pointer, hit);
         if (released) {
-            Release(data, hit);
+            Release(pointer, hit);
             g_Ui.pointers.erase(touch.fingerId);
         } else {
-            EnterAndExit(data, hit);
+            EnterAndExit(pointer, hit);
             Drag(data);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/EngineState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,8 +16,11 @@ namespace eng {
 
 namespace {
 bool HasRaycaster(const Canvas& canvas) {
-    for (UiRaycaster* r : canvas.GetGameObject()->GetComponents<UiRaycaster>())
-        if (r->IsActiveAndEnabled()) return true;
+    const GameObject& go = *canvas.GetGameObject();
+    for (size_t i = 0; i < go.ComponentCount(); ++i) {
+        auto* r = ComponentCast<UiRaycaster>(go.ComponentAt(i));
+        if (r && r->IsActiveAndEnabled()) return true;
+    }
     return false;
 }
 
@@ -26,8 +30,8 @@ bool PassesFilters(const GameObject& object, base::Vector2 point) {
         const GameObject& go = *t->GetGameObject();
         for (size_t i = 0; i < go.ComponentCount(); ++i) {
             Component* c = go.ComponentAt(i);
-            auto* filter = dynamic_cast<IRaycastFilter*>(c);
-            auto* script = dynamic_cast<ScriptComponent*>(c);
+            auto* filter = ComponentCast<IRaycastFilter>(c);
+            auto* script = ComponentCast<ScriptComponent>(c);
             if (filter && (!script || script->IsActiveAndEnabled()) && !filter->IsRaycastLocationValid(point))
                 return false;
         }
@@ -37,19 +41,22 @@ bool PassesFilters(const GameObject& object, base::Vector2 point) {
 
 struct Walker {
     base::Vector2 point;
-    std::vector<UiRaycaster::Hit> hits;
+    std::vector<UiRaycaster::Hit>& hits;
     int depth = 0;
 
     void Visit(const GameObject& go, Canvas* canvas, bool tested) {
         if (!go.ActiveInHierarchy()) return;
-        for (Canvas* c : go.GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled()) {
+        for (size_t i = 0; i < go.ComponentCount(); ++i) {
+            auto* c = ComponentCast<Canvas>(go.ComponentAt(i));
+            if (c && c->IsActiveAndEnabled()) {
                 canvas = c;
                 tested = HasRaycaster(*c);
                 break;
             }
-        for (Graphic* g : go.GetComponents<Graphic>()) {
-            if (!g->IsActiveAndEnabled() || !canvas) continue;
+        }
+        for (size_t i = 0; i < go.ComponentCount() && canvas; ++i) {
+            auto* g = ComponentCast<Graphic>(go.ComponentAt(i));
+            if (!g || !g->IsActiveAndEnabled()) continue;
             int at = ++depth;
             if (tested && g->RaycastTarget() && g->Raycast(point) && PassesFilters(go, point))
                 hits.push_back({const_cast<GameObject*>(&go), g, canvas, canvas->RenderOrder(), at});
@@ -60,15 +67,23 @@ struct Walker {
 }  // namespace
 
 std::vector<UiRaycaster::Hit> UiRaycaster::RaycastAll(base::Vector2 screenPoint) {
+    std::vector<Hit> hits;
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void UiRaycaster::RaycastAll(base::Vector2 screenPoint, std::vector<Hit>& hits) {
+    hits.clear();
     EngineState* state = EngineState::Current();
-    if (!state) return {};
-    Walker walker{screenPoint, {}, 0};
+    if (!state) return;
+    Walker walker{screenPoint, hits, 0};
     for (Transform* root : state->Roots()) walker.Visit(*root->GetGameObject(), nullptr, false);
-    std::stable_sort(walker.hits.begin(), walker.hits.end(), [](const Hit& a, const Hit& b) {
+    // Depths are unique, so the order is total and needs no stable sort (which would take a
+    // buffer from the heap on every pass).
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
-    return std::move(walker.hits);
 }
 
 void UiRaycaster::RegisterType() { ComponentTypes::Register<UiRaycaster>("UiRaycaster"); }

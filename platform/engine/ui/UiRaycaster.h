@@ -29,6 +29,8 @@ public:
     // IRaycastFilter on it and above it passing, and no CanvasGroup on it or above it
     // that stops raycasts.
     static std::vector<Hit> RaycastAll(base::Vector2 screenPoint);
+    // The same into hits (emptied first), for a caller that reuses its vector.
+    static void RaycastAll(base::Vector2 screenPoint, std::vector<Hit>& hits);
 
     static void RegisterType();
 };

@@ -13,7 +13,9 @@ public:
     base::Vector2 moveVector;
     MoveDirection moveDir = MoveDirection::None;
 
-    std::shared_ptr<BaseEventData> Clone() const override { return std::make_shared<AxisEventData>(*this); }
+    std::shared_ptr<BaseEventData> Clone() const override {
+        return std::allocate_shared<AxisEventData>(RecordAllocator<AxisEventData>(), *this);
+    }
 };
 
 }  // namespace eng

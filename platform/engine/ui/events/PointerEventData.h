@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "platform/base/Vector2.h"
 #include "platform/engine/GameObject.h"
@@ -25,13 +24,14 @@ public:
     Ref<GameObject> pointerPress;    // the object that took the press
     Ref<GameObject> rawPointerPress;
     Ref<GameObject> pointerDrag;     // the object that takes drags
-    std::vector<Ref<GameObject>> hovered;
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
     int clickCount = 0;
 
-    std::shared_ptr<BaseEventData> Clone() const override { return std::make_shared<PointerEventData>(*this); }
+    std::shared_ptr<BaseEventData> Clone() const override {
+        return std::allocate_shared<PointerEventData>(RecordAllocator<PointerEventData>(), *this);
+    }
 };
 
 }  // namespace eng
