@@ -30,13 +30,26 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
 
 }  // namespace
 
-bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table, bool fresh) {
+bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
     m_Ctx.PushNames(m_L);
     m_Names = lua_gettop(m_L);
     WireReader r(data, size);
-    bool ok = DecodeMessage(t, r, table, 0, fresh);
+    bool ok = DecodeMessage(Target{t, table, 0}, r, 0, false);
+    if (ok) FinishTable(t, table);
     lua_settop(m_L, m_Names - 1);
     return ok;
+}
+
+bool MessageDecoder::DecodeNew(const Type& t, const char* data, size_t size) {
+    m_Ctx.PushNames(m_L);
+    m_Names = lua_gettop(m_L);
+    WireReader r(data, size);
+    if (!NewMessage(t, r, 0)) {
+        lua_settop(m_L, m_Names - 1);
+        return false;
+    }
+    lua_replace(m_L, m_Names);
+    return true;
 }
 
 bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
@@ -48,30 +61,62 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
 
 void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
-int MessageDecoder::ObtainTable(const Field& f, int table, bool* created) {
+void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
+    if (to.slots) {
+        lua_pushvalue(m_L, to.slots + static_cast<int>(&f - to.t.fields.data()));
+        return;
+    }
     PushName(f.nameIdx);
-    lua_rawget(m_L, table);
-    if (created) *created = !lua_istable(m_L, -1);
+    lua_rawget(m_L, to.table);
+}
+
+void MessageDecoder::Store(const Target& to, const Field& f) {
+    if (to.slots) {
+        lua_replace(m_L, to.slots + static_cast<int>(&f - to.t.fields.data()));
+        return;
+    }
+    PushName(f.nameIdx);
+    lua_insert(m_L, -2);
+    lua_rawset(m_L, to.table);
+}
+
+int MessageDecoder::ObtainTable(const Target& to, const Field& f) {
+    PushCurrent(to, f);
     if (lua_istable(m_L, -1)) return lua_gettop(m_L);
     lua_pop(m_L, 1);
-    if (f.label == Label::Repeated) lua_newtable(m_L);
-    else lua_createtable(m_L, 0, static_cast<int>(f.sub->fields.size()));
-    PushName(f.nameIdx);
-    lua_pushvalue(m_L, -2);
-    lua_rawset(m_L, table);
+    lua_newtable(m_L);
+    lua_pushvalue(m_L, -1);
+    Store(to, f);
     return lua_gettop(m_L);
 }
 
-void MessageDecoder::ClearOtherOneofs(const Type& t, const Field& f, int table) {
-    for (const Field& other : t.fields) {
+void MessageDecoder::ClearOtherOneofs(const Target& to, const Field& f) {
+    for (const Field& other : to.t.fields) {
         if (other.oneof != f.oneof || &other == &f) continue;
-        PushName(other.nameIdx);
         lua_pushnil(m_L);
-        lua_rawset(m_L, table);
+        Store(to, other);
     }
 }
 
-bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int depth, bool fresh) {
+bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
+    const int n = static_cast<int>(t.fields.size());
+    // One slot per field, then the constructor makes the table from them in one go.
+    if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 1)) {
+        PushName(t.ctorIdx);
+        const int slots = lua_gettop(m_L) + 1;
+        lua_settop(m_L, slots + n - 1);
+        if (!DecodeMessage(Target{t, 0, slots}, r, depth, true)) return false;
+        lua_call(m_L, n, 1);
+    } else {
+        lua_createtable(m_L, 0, n);
+        if (!DecodeMessage(Target{t, lua_gettop(m_L), 0}, r, depth, true)) return false;
+    }
+    FinishTable(t, lua_gettop(m_L));
+    return true;
+}
+
+bool MessageDecoder::DecodeMessage(const Target& to, WireReader& r, int depth, bool fresh) {
+    const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     const int base = lua_gettop(m_L);
@@ -98,28 +143,27 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
                     continue;
                 }
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
-                int map = ObtainTable(*f, table);
+                int map = ObtainTable(to, *f);
                 if (!DecodeMapEntry(*f, p, n, map, depth)) return false;
                 lua_pop(m_L, 1);
             } else if (wt == kBytes && expected != kBytes) {
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(*f, table, base, arrField, arrCount, [&] { return PackedCount(p, n, expected); });
+                UseArray(to, *f, base, arrField, arrCount, [&] { return PackedCount(p, n, expected); });
                 WireReader packed(p, n);
                 while (!packed.AtEnd()) {
                     if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
                     lua_rawseti(m_L, base + 1, ++arrCount);
                 }
             } else if (wt == expected) {
-                UseArray(*f, table, base, arrField, arrCount, [&] { return RepeatCount(r, number, wt); });
+                UseArray(to, *f, base, arrField, arrCount, [&] { return RepeatCount(r, number, wt); });
                 if (f->type == FieldType::Message) {
                     const char* p = nullptr;
                     size_t n = 0;
                     if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-                    lua_createtable(m_L, 0, static_cast<int>(f->sub->fields.size()));
                     WireReader subReader(p, n);
-                    if (!DecodeMessage(*f->sub, subReader, lua_gettop(m_L), depth + 1, true)) return false;
+                    if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
                 } else if (!PushValue(*f, r, wt)) {
                     return Fail(t, f, "invalid value");
                 }
@@ -135,44 +179,49 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
         }
         size_t index = static_cast<size_t>(f - t.fields.data());
         if (index < 64) seen |= uint64_t{1} << index;
-        if (f->oneof >= 0) ClearOtherOneofs(t, *f, table);
+        if (f->oneof >= 0) ClearOtherOneofs(to, *f);
         if (f->type == FieldType::Message) {
             const char* p = nullptr;
             size_t n = 0;
             if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-            // A message seen again merges into the one already decoded.
-            bool created = false;
-            int sub = ObtainTable(*f, table, &created);
             WireReader subReader(p, n);
-            if (!DecodeMessage(*f->sub, subReader, sub, depth + 1, created)) return false;
+            // A message seen again merges into the one already decoded.
+            PushCurrent(to, *f);
+            if (lua_istable(m_L, -1)) {
+                if (!DecodeMessage(Target{*f->sub, lua_gettop(m_L), 0}, subReader, depth + 1, false)) return false;
+                FinishTable(*f->sub, lua_gettop(m_L));
+                lua_pop(m_L, 1);
+                continue;
+            }
             lua_pop(m_L, 1);
+            if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
+            Store(to, *f);
             continue;
         }
-        PushName(f->nameIdx);
         if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
-        lua_rawset(m_L, table);
+        Store(to, *f);
     }
     lua_settop(m_L, base);
-    Finish(t, table, seen, fresh);
+    FillFields(to, seen, fresh);
     return true;
 }
 
 template <typename Count>
-void MessageDecoder::UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount,
+void MessageDecoder::UseArray(const Target& to, const Field& f, int base, const Field*& arrField, int& arrCount,
                               Count count) {
     if (arrField == &f) return;
     lua_settop(m_L, base);
-    PushName(f.nameIdx);
-    lua_rawget(m_L, table);
+    arrField = &f;
+    PushCurrent(to, f);
     if (!lua_istable(m_L, -1)) {
         // Counted only for a new array: fields that take turns must not rescan the rest each time.
         lua_pop(m_L, 1);
         lua_createtable(m_L, count(), 0);
-        PushName(f.nameIdx);
-        lua_pushvalue(m_L, -2);
-        lua_rawset(m_L, table);
+        lua_pushvalue(m_L, -1);
+        Store(to, f);
+        arrCount = 0;
+        return;
     }
-    arrField = &f;
     arrCount = static_cast<int>(lua_objlen(m_L, base + 1));
 }
 
@@ -206,7 +255,6 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             lua_pop(m_L, 1);
             return true;
         }
-        lua_createtable(m_L, 0, static_cast<int>(valueField->sub->fields.size()));
         const char* p = nullptr;
         size_t n = 0;
         if (valueAt) {
@@ -214,7 +262,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             vr.ReadBytes(p, n);
         }
         WireReader sub(p, n);
-        if (!DecodeMessage(*valueField->sub, sub, lua_gettop(m_L), depth + 1, true)) return false;
+        if (!NewMessage(*valueField->sub, sub, depth + 1)) return false;
     } else if (valueAt) {
         WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
         if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
@@ -275,38 +323,48 @@ bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType)
     }
 }
 
-void MessageDecoder::Finish(const Type& t, int table, uint64_t seen, bool fresh) {
+bool MessageDecoder::DefaultsByField(const Type& t) const {
+    return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
+}
+
+void MessageDecoder::FillFields(const Target& to, uint64_t seen, bool fresh) {
+    const Type& t = to.t;
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
         for (const Field& f : t.fields) {
             if (f.label != Label::Repeated) continue;
-            ObtainTable(f, table);
+            ObtainTable(to, f);
             lua_pop(m_L, 1);
         }
     }
+    if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
+        (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {
+        return;
+    }
+    // In a table this decode made, a field not met is absent unless another has its name.
+    const bool known = fresh && t.distinctNames;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const Field& f = t.fields[i];
+        if ((seen >> i & 1) || !f.TakesDefault()) continue;
+        if (!known) {
+            PushCurrent(to, f);
+            bool absent = lua_isnil(m_L, -1);
+            lua_pop(m_L, 1);
+            if (!absent) continue;
+        }
+        m_Ctx.PushDefaultValue(m_L, f);
+        Store(to, f);
+    }
+}
+
+void MessageDecoder::FinishTable(const Type& t, int table) {
+    const Options& o = m_Ctx.options;
     if (o.defaults == DefaultsMode::Metatable) {
         m_Ctx.PushMetatable(m_L, t);
         lua_setmetatable(m_L, table);
         return;
     }
-    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3)) return;
-    if (t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t)) {
-        // In a table this decode made, a field not met is absent unless another has its name.
-        const bool known = fresh && t.distinctNames;
-        for (size_t i = 0; i < t.fields.size(); ++i) {
-            const Field& f = t.fields[i];
-            if ((seen >> i & 1) || !f.TakesDefault()) continue;
-            if (!known) {
-                PushName(f.nameIdx);
-                lua_rawget(m_L, table);
-                bool absent = lua_isnil(m_L, -1);
-                lua_pop(m_L, 1);
-                if (!absent) continue;
-            }
-            PushName(f.nameIdx);
-            m_Ctx.PushDefaultValue(m_L, f);
-            lua_rawset(m_L, table);
-        }
+    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t)) {
         return;
     }
     m_Ctx.PushDefaults(m_L, t);
