@@ -34,7 +34,8 @@ bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int ta
     m_Ctx.PushNames(m_L);
     m_Names = lua_gettop(m_L);
     WireReader r(data, size);
-    bool ok = DecodeMessage(Target{t, table, 0}, r, 0, false);
+    Target to{t, table, 0, 0};
+    bool ok = DecodeMessage(to, r, 0, false);
     if (ok) FinishTable(t, table);
     lua_settop(m_L, m_Names - 1);
     return ok;
@@ -62,37 +63,55 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
 void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
 void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
-    if (to.slots) {
-        lua_pushvalue(m_L, to.slots + static_cast<int>(&f - to.t.fields.data()));
-        return;
+    if (!to.slots) {
+        PushName(f.nameIdx);
+        lua_rawget(m_L, to.table);
+    } else if (int i = to.Index(f); i < to.filled) {
+        lua_pushvalue(m_L, to.slots + i);
+    } else {
+        lua_pushnil(m_L);
     }
-    PushName(f.nameIdx);
-    lua_rawget(m_L, to.table);
 }
 
-void MessageDecoder::Store(const Target& to, const Field& f) {
-    if (to.slots) {
-        lua_replace(m_L, to.slots + static_cast<int>(&f - to.t.fields.data()));
+void MessageDecoder::Reserve(Target& to, const Field& f) {
+    if (!to.slots) {
+        PushName(f.nameIdx);
         return;
     }
-    PushName(f.nameIdx);
-    lua_insert(m_L, -2);
-    lua_rawset(m_L, to.table);
+    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
+    // its own slot as it is pushed; skipped ones become nil.
+    int i = to.Index(f);
+    if (i > to.filled) {
+        lua_settop(m_L, to.slots + i - 1);
+        to.filled = i;
+    }
 }
 
-int MessageDecoder::ObtainTable(const Target& to, const Field& f) {
+void MessageDecoder::Store(Target& to, const Field& f) {
+    if (!to.slots) {
+        lua_rawset(m_L, to.table);
+        return;
+    }
+    int i = to.Index(f);
+    if (i == to.filled) ++to.filled;
+    else lua_replace(m_L, to.slots + i);
+}
+
+int MessageDecoder::ObtainTable(Target& to, const Field& f) {
     PushCurrent(to, f);
     if (lua_istable(m_L, -1)) return lua_gettop(m_L);
     lua_pop(m_L, 1);
+    Reserve(to, f);
     lua_newtable(m_L);
-    lua_pushvalue(m_L, -1);
     Store(to, f);
+    PushCurrent(to, f);
     return lua_gettop(m_L);
 }
 
-void MessageDecoder::ClearOtherOneofs(const Target& to, const Field& f) {
+void MessageDecoder::ClearOtherOneofs(Target& to, const Field& f) {
     for (const Field& other : to.t.fields) {
-        if (other.oneof != f.oneof || &other == &f) continue;
+        if (other.oneof != f.oneof || &other == &f || (to.slots && to.Index(other) >= to.filled)) continue;
+        Reserve(to, other);
         lua_pushnil(m_L);
         Store(to, other);
     }
@@ -101,27 +120,30 @@ void MessageDecoder::ClearOtherOneofs(const Target& to, const Field& f) {
 bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     const int n = static_cast<int>(t.fields.size());
     // One slot per field, then the constructor makes the table from them in one go.
-    if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 1)) {
+    if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 8)) {
         PushName(t.ctorIdx);
-        const int slots = lua_gettop(m_L) + 1;
-        lua_settop(m_L, slots + n - 1);
-        if (!DecodeMessage(Target{t, 0, slots}, r, depth, true)) return false;
+        Target to{t, 0, lua_gettop(m_L) + 1, 0};
+        if (!DecodeMessage(to, r, depth, true)) return false;
+        lua_settop(m_L, to.slots + n - 1);
         lua_call(m_L, n, 1);
     } else {
         lua_createtable(m_L, 0, n);
-        if (!DecodeMessage(Target{t, lua_gettop(m_L), 0}, r, depth, true)) return false;
+        Target to{t, lua_gettop(m_L), 0, 0};
+        if (!DecodeMessage(to, r, depth, true)) return false;
     }
     FinishTable(t, lua_gettop(m_L));
     return true;
 }
 
-bool MessageDecoder::DecodeMessage(const Target& to, WireReader& r, int depth, bool fresh) {
+bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
     const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
+    // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
     const int base = lua_gettop(m_L);
-    // The array of the repeated field read last stays at base + 1 while its elements follow.
+    // The array of the repeated field read last, and where it is on the stack.
     const Field* arrField = nullptr;
+    int arr = 0;
     int arrCount = 0;
     uint64_t seen = 0;  // fields met, by index, for filling in defaults
     while (!r.AtEnd()) {
@@ -150,14 +172,14 @@ bool MessageDecoder::DecodeMessage(const Target& to, WireReader& r, int depth, b
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(to, *f, base, arrField, arrCount, [&] { return PackedCount(p, n, expected); });
+                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return PackedCount(p, n, expected); });
                 WireReader packed(p, n);
                 while (!packed.AtEnd()) {
                     if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
-                    lua_rawseti(m_L, base + 1, ++arrCount);
+                    lua_rawseti(m_L, arr, ++arrCount);
                 }
             } else if (wt == expected) {
-                UseArray(to, *f, base, arrField, arrCount, [&] { return RepeatCount(r, number, wt); });
+                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return RepeatCount(r, number, wt); });
                 if (f->type == FieldType::Message) {
                     const char* p = nullptr;
                     size_t n = 0;
@@ -167,7 +189,7 @@ bool MessageDecoder::DecodeMessage(const Target& to, WireReader& r, int depth, b
                 } else if (!PushValue(*f, r, wt)) {
                     return Fail(t, f, "invalid value");
                 }
-                lua_rawseti(m_L, base + 1, ++arrCount);
+                lua_rawseti(m_L, arr, ++arrCount);
             } else if (!r.Skip(number, wt)) {
                 return Fail(t, f, "invalid field data");
             }
@@ -188,41 +210,54 @@ bool MessageDecoder::DecodeMessage(const Target& to, WireReader& r, int depth, b
             // A message seen again merges into the one already decoded.
             PushCurrent(to, *f);
             if (lua_istable(m_L, -1)) {
-                if (!DecodeMessage(Target{*f->sub, lua_gettop(m_L), 0}, subReader, depth + 1, false)) return false;
-                FinishTable(*f->sub, lua_gettop(m_L));
+                Target sub{*f->sub, lua_gettop(m_L), 0, 0};
+                if (!DecodeMessage(sub, subReader, depth + 1, false)) return false;
+                FinishTable(*f->sub, sub.table);
                 lua_pop(m_L, 1);
                 continue;
             }
             lua_pop(m_L, 1);
+            Reserve(to, *f);
             if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
             Store(to, *f);
             continue;
         }
+        Reserve(to, *f);
         if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
         Store(to, *f);
     }
-    lua_settop(m_L, base);
+    if (!to.slots) lua_settop(m_L, base);
     FillFields(to, seen, fresh);
     return true;
 }
 
 template <typename Count>
-void MessageDecoder::UseArray(const Target& to, const Field& f, int base, const Field*& arrField, int& arrCount,
+void MessageDecoder::UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount,
                               Count count) {
     if (arrField == &f) return;
-    lua_settop(m_L, base);
+    if (!to.slots) lua_settop(m_L, base);
     arrField = &f;
+    // Filling a table, a copy of the array stays on the stack; a slot holds the array itself.
+    arr = to.slots ? to.slots + to.Index(f) : base + 1;
     PushCurrent(to, f);
-    if (!lua_istable(m_L, -1)) {
-        // Counted only for a new array: fields that take turns must not rescan the rest each time.
-        lua_pop(m_L, 1);
-        lua_createtable(m_L, count(), 0);
-        lua_pushvalue(m_L, -1);
-        Store(to, f);
-        arrCount = 0;
+    if (lua_istable(m_L, -1)) {
+        arrCount = static_cast<int>(lua_objlen(m_L, -1));
+        if (to.slots) lua_pop(m_L, 1);
         return;
     }
-    arrCount = static_cast<int>(lua_objlen(m_L, base + 1));
+    // Counted only for a new array: fields that take turns must not rescan the rest each time.
+    lua_pop(m_L, 1);
+    arrCount = 0;
+    if (to.slots) {
+        Reserve(to, f);
+        lua_createtable(m_L, count(), 0);
+        Store(to, f);
+        return;
+    }
+    lua_createtable(m_L, count(), 0);
+    PushName(f.nameIdx);
+    lua_pushvalue(m_L, -2);
+    lua_rawset(m_L, to.table);
 }
 
 bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth) {
@@ -327,7 +362,7 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
     return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
 }
 
-void MessageDecoder::FillFields(const Target& to, uint64_t seen, bool fresh) {
+void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
     const Type& t = to.t;
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
@@ -352,6 +387,7 @@ void MessageDecoder::FillFields(const Target& to, uint64_t seen, bool fresh) {
             lua_pop(m_L, 1);
             if (!absent) continue;
         }
+        Reserve(to, f);
         m_Ctx.PushDefaultValue(m_L, f);
         Store(to, f);
     }
