@@ -138,7 +138,8 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
 bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
     const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
-    if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
+    // Filling slots, the room was made with theirs.
+    if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
     const int base = lua_gettop(m_L);
     // The array of the repeated field read last, and where it is on the stack.
