@@ -1,5 +1,6 @@
 #include "platform/pb/Context.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <set>
@@ -12,6 +13,8 @@ namespace pb {
 namespace {
 
 const char kContextKey = 0;
+// Well within the VM's limit on a function's arguments, and the decoder's 64-bit field mask.
+constexpr size_t kMaxConstructorFields = 64;
 
 int NewTableRef(lua_State* L) {
     lua_newtable(L);
@@ -21,6 +24,12 @@ int NewTableRef(lua_State* L) {
 void ResetRef(lua_State* L, int ref) {
     lua_newtable(L);
     lua_rawseti(L, LUA_REGISTRYINDEX, ref);
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 int HexDigit(char c) {
@@ -108,12 +117,39 @@ void Context::Publish(lua_State* L, const char* name) {
     lua_pop(L, 1);
 }
 
-int Context::NewName(lua_State* L, const std::string& name) {
+int Context::NewEntry(lua_State* L) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_Names);
-    lua_pushlstring(L, name.data(), name.size());
+    lua_insert(L, -2);
     lua_rawseti(L, -2, ++m_NameCount);
     lua_pop(L, 1);
     return m_NameCount;
+}
+
+int Context::NewName(lua_State* L, const std::string& name) {
+    lua_pushlstring(L, name.data(), name.size());
+    return NewEntry(L);
+}
+
+// Decoding fills a new table fastest through the VM's own constructor: it copies a template
+// that has every key in place, so setting a field never adds a key. Names outside the plain
+// identifier characters (which could not be quoted as they stand) and messages with too many
+// fields for one function's arguments keep the field-by-field fill.
+int Context::NewConstructor(lua_State* L, const Type& t) {
+    if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return 0;
+    std::string params, entries;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const std::string& name = t.fields[i].name;
+        if (!IsPlainName(name)) return 0;
+        std::string arg = "a" + std::to_string(i);
+        params += (i ? "," : "") + arg;
+        entries += "[\"" + name + "\"]=" + arg + ",";
+    }
+    std::string source = "return function(" + params + ") return {" + entries + "} end";
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=pb") != 0 || lua_pcall(L, 0, 1, 0) != 0) {
+        lua_pop(L, 1);
+        return 0;
+    }
+    return NewEntry(L);
 }
 
 bool Context::Load(lua_State* L, std::string_view data, size_t& errorOffset) {
@@ -127,6 +163,7 @@ bool Context::Load(lua_State* L, std::string_view data, size_t& errorOffset) {
         }
         t->distinctNames = names.size() == t->fields.size();
         for (EnumValue& v : t->values) v.nameIdx = NewName(L, v.name);
+        t->ctorIdx = NewConstructor(L, *t);
         DropCached(L, t->name);
     }
     return true;

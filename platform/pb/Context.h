@@ -39,7 +39,8 @@ public:
     bool Clear(lua_State* L, std::string_view name);
     void OptionsChanged(lua_State* L);
 
-    // Pushes the table of name strings that fields and enum values index.
+    // Pushes the table of name strings that fields and enum values index, which also holds
+    // the message types' table constructors.
     void PushNames(lua_State* L) const;
     // Pushes the default table of a message type (scalars that have no presence of their own).
     void PushDefaults(lua_State* L, const Type& t);
@@ -60,6 +61,9 @@ private:
     static int Collect(lua_State* L);
     void DropCached(lua_State* L, const std::string& name);
     int NewName(lua_State* L, const std::string& name);
+    // Stores the value on top of the stack (popping it) in the name table; returns its index.
+    int NewEntry(lua_State* L);
+    int NewConstructor(lua_State* L, const Type& t);
     void PushCacheEntry(lua_State* L, int ref, const std::string& name) const;
 
     int m_Names;

@@ -30,13 +30,27 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
 
 }  // namespace
 
-bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table, bool fresh) {
+bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
     m_Ctx.PushNames(m_L);
     m_Names = lua_gettop(m_L);
     WireReader r(data, size);
-    bool ok = DecodeMessage(t, r, table, 0, fresh);
+    Target to{t, table, 0, 0};
+    bool ok = DecodeMessage(to, r, 0, false);
+    if (ok) FinishTable(t, table);
     lua_settop(m_L, m_Names - 1);
     return ok;
+}
+
+bool MessageDecoder::DecodeNew(const Type& t, const char* data, size_t size) {
+    m_Ctx.PushNames(m_L);
+    m_Names = lua_gettop(m_L);
+    WireReader r(data, size);
+    if (!NewMessage(t, r, 0)) {
+        lua_settop(m_L, m_Names - 1);
+        return false;
+    }
+    lua_replace(m_L, m_Names);
+    return true;
 }
 
 bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
@@ -48,35 +62,89 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
 
 void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
-int MessageDecoder::ObtainTable(const Field& f, int table, bool* created) {
-    PushName(f.nameIdx);
-    lua_rawget(m_L, table);
-    if (created) *created = !lua_istable(m_L, -1);
-    if (lua_istable(m_L, -1)) return lua_gettop(m_L);
-    lua_pop(m_L, 1);
-    if (f.label == Label::Repeated) lua_newtable(m_L);
-    else lua_createtable(m_L, 0, static_cast<int>(f.sub->fields.size()));
-    PushName(f.nameIdx);
-    lua_pushvalue(m_L, -2);
-    lua_rawset(m_L, table);
-    return lua_gettop(m_L);
-}
-
-void MessageDecoder::ClearOtherOneofs(const Type& t, const Field& f, int table) {
-    for (const Field& other : t.fields) {
-        if (other.oneof != f.oneof || &other == &f) continue;
-        PushName(other.nameIdx);
+void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
+    if (!to.slots) {
+        PushName(f.nameIdx);
+        lua_rawget(m_L, to.table);
+    } else if (int i = to.Index(f); i < to.filled) {
+        lua_pushvalue(m_L, to.slots + i);
+    } else {
         lua_pushnil(m_L);
-        lua_rawset(m_L, table);
     }
 }
 
-bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int depth, bool fresh) {
+void MessageDecoder::Reserve(Target& to, const Field& f) {
+    if (!to.slots) {
+        PushName(f.nameIdx);
+        return;
+    }
+    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
+    // its own slot as it is pushed; skipped ones become nil.
+    int i = to.Index(f);
+    if (i > to.filled) {
+        lua_settop(m_L, to.slots + i - 1);
+        to.filled = i;
+    }
+}
+
+void MessageDecoder::Store(Target& to, const Field& f) {
+    if (!to.slots) {
+        lua_rawset(m_L, to.table);
+        return;
+    }
+    int i = to.Index(f);
+    if (i == to.filled) ++to.filled;
+    else lua_replace(m_L, to.slots + i);
+}
+
+int MessageDecoder::ObtainTable(Target& to, const Field& f) {
+    PushCurrent(to, f);
+    if (lua_istable(m_L, -1)) return lua_gettop(m_L);
+    lua_pop(m_L, 1);
+    Reserve(to, f);
+    lua_newtable(m_L);
+    Store(to, f);
+    PushCurrent(to, f);
+    return lua_gettop(m_L);
+}
+
+void MessageDecoder::ClearOtherOneofs(Target& to, const Field& f) {
+    for (const Field& other : to.t.fields) {
+        if (other.oneof != f.oneof || &other == &f || (to.slots && to.Index(other) >= to.filled)) continue;
+        Reserve(to, other);
+        lua_pushnil(m_L);
+        Store(to, other);
+    }
+}
+
+bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
+    const int n = static_cast<int>(t.fields.size());
+    // One slot per field, then the constructor makes the table from them in one go.
+    if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 8)) {
+        PushName(t.ctorIdx);
+        Target to{t, 0, lua_gettop(m_L) + 1, 0};
+        if (!DecodeMessage(to, r, depth, true)) return false;
+        lua_settop(m_L, to.slots + n - 1);
+        lua_call(m_L, n, 1);
+    } else {
+        lua_createtable(m_L, 0, n);
+        Target to{t, lua_gettop(m_L), 0, 0};
+        if (!DecodeMessage(to, r, depth, true)) return false;
+    }
+    FinishTable(t, lua_gettop(m_L));
+    return true;
+}
+
+bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
+    const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
-    if (!lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
+    // Filling slots, the room was made with theirs.
+    if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
+    // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
     const int base = lua_gettop(m_L);
-    // The array of the repeated field read last stays at base + 1 while its elements follow.
+    // The array of the repeated field read last, and where it is on the stack.
     const Field* arrField = nullptr;
+    int arr = 0;
     int arrCount = 0;
     uint64_t seen = 0;  // fields met, by index, for filling in defaults
     while (!r.AtEnd()) {
@@ -98,32 +166,31 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
                     continue;
                 }
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
-                int map = ObtainTable(*f, table);
+                int map = ObtainTable(to, *f);
                 if (!DecodeMapEntry(*f, p, n, map, depth)) return false;
                 lua_pop(m_L, 1);
             } else if (wt == kBytes && expected != kBytes) {
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(*f, table, base, arrField, arrCount, [&] { return PackedCount(p, n, expected); });
+                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return PackedCount(p, n, expected); });
                 WireReader packed(p, n);
                 while (!packed.AtEnd()) {
                     if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
-                    lua_rawseti(m_L, base + 1, ++arrCount);
+                    lua_rawseti(m_L, arr, ++arrCount);
                 }
             } else if (wt == expected) {
-                UseArray(*f, table, base, arrField, arrCount, [&] { return RepeatCount(r, number, wt); });
+                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return RepeatCount(r, number, wt); });
                 if (f->type == FieldType::Message) {
                     const char* p = nullptr;
                     size_t n = 0;
                     if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-                    lua_createtable(m_L, 0, static_cast<int>(f->sub->fields.size()));
                     WireReader subReader(p, n);
-                    if (!DecodeMessage(*f->sub, subReader, lua_gettop(m_L), depth + 1, true)) return false;
+                    if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
                 } else if (!PushValue(*f, r, wt)) {
                     return Fail(t, f, "invalid value");
                 }
-                lua_rawseti(m_L, base + 1, ++arrCount);
+                lua_rawseti(m_L, arr, ++arrCount);
             } else if (!r.Skip(number, wt)) {
                 return Fail(t, f, "invalid field data");
             }
@@ -135,45 +202,63 @@ bool MessageDecoder::DecodeMessage(const Type& t, WireReader& r, int table, int 
         }
         size_t index = static_cast<size_t>(f - t.fields.data());
         if (index < 64) seen |= uint64_t{1} << index;
-        if (f->oneof >= 0) ClearOtherOneofs(t, *f, table);
+        if (f->oneof >= 0) ClearOtherOneofs(to, *f);
         if (f->type == FieldType::Message) {
             const char* p = nullptr;
             size_t n = 0;
             if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-            // A message seen again merges into the one already decoded.
-            bool created = false;
-            int sub = ObtainTable(*f, table, &created);
             WireReader subReader(p, n);
-            if (!DecodeMessage(*f->sub, subReader, sub, depth + 1, created)) return false;
+            // A message seen again merges into the one already decoded.
+            PushCurrent(to, *f);
+            if (lua_istable(m_L, -1)) {
+                Target sub{*f->sub, lua_gettop(m_L), 0, 0};
+                if (!DecodeMessage(sub, subReader, depth + 1, false)) return false;
+                FinishTable(*f->sub, sub.table);
+                lua_pop(m_L, 1);
+                continue;
+            }
             lua_pop(m_L, 1);
+            Reserve(to, *f);
+            if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
+            Store(to, *f);
             continue;
         }
-        PushName(f->nameIdx);
+        Reserve(to, *f);
         if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
-        lua_rawset(m_L, table);
+        Store(to, *f);
     }
-    lua_settop(m_L, base);
-    Finish(t, table, seen, fresh);
+    if (!to.slots) lua_settop(m_L, base);
+    FillFields(to, seen, fresh);
     return true;
 }
 
 template <typename Count>
-void MessageDecoder::UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount,
+void MessageDecoder::UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount,
                               Count count) {
     if (arrField == &f) return;
-    lua_settop(m_L, base);
-    PushName(f.nameIdx);
-    lua_rawget(m_L, table);
-    if (!lua_istable(m_L, -1)) {
-        // Counted only for a new array: fields that take turns must not rescan the rest each time.
-        lua_pop(m_L, 1);
-        lua_createtable(m_L, count(), 0);
-        PushName(f.nameIdx);
-        lua_pushvalue(m_L, -2);
-        lua_rawset(m_L, table);
-    }
+    if (!to.slots) lua_settop(m_L, base);
     arrField = &f;
-    arrCount = static_cast<int>(lua_objlen(m_L, base + 1));
+    // Filling a table, a copy of the array stays on the stack; a slot holds the array itself.
+    arr = to.slots ? to.slots + to.Index(f) : base + 1;
+    PushCurrent(to, f);
+    if (lua_istable(m_L, -1)) {
+        arrCount = static_cast<int>(lua_objlen(m_L, -1));
+        if (to.slots) lua_pop(m_L, 1);
+        return;
+    }
+    // Counted only for a new array: fields that take turns must not rescan the rest each time.
+    lua_pop(m_L, 1);
+    arrCount = 0;
+    if (to.slots) {
+        Reserve(to, f);
+        lua_createtable(m_L, count(), 0);
+        Store(to, f);
+        return;
+    }
+    lua_createtable(m_L, count(), 0);
+    PushName(f.nameIdx);
+    lua_pushvalue(m_L, -2);
+    lua_rawset(m_L, to.table);
 }
 
 bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth) {
@@ -206,7 +291,6 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             lua_pop(m_L, 1);
             return true;
         }
-        lua_createtable(m_L, 0, static_cast<int>(valueField->sub->fields.size()));
         const char* p = nullptr;
         size_t n = 0;
         if (valueAt) {
@@ -214,7 +298,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             vr.ReadBytes(p, n);
         }
         WireReader sub(p, n);
-        if (!DecodeMessage(*valueField->sub, sub, lua_gettop(m_L), depth + 1, true)) return false;
+        if (!NewMessage(*valueField->sub, sub, depth + 1)) return false;
     } else if (valueAt) {
         WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
         if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
@@ -275,38 +359,49 @@ bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType)
     }
 }
 
-void MessageDecoder::Finish(const Type& t, int table, uint64_t seen, bool fresh) {
+bool MessageDecoder::DefaultsByField(const Type& t) const {
+    return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
+}
+
+void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
+    const Type& t = to.t;
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
         for (const Field& f : t.fields) {
             if (f.label != Label::Repeated) continue;
-            ObtainTable(f, table);
+            ObtainTable(to, f);
             lua_pop(m_L, 1);
         }
     }
+    if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
+        (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {
+        return;
+    }
+    // In a table this decode made, a field not met is absent unless another has its name.
+    const bool known = fresh && t.distinctNames;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const Field& f = t.fields[i];
+        if ((seen >> i & 1) || !f.TakesDefault()) continue;
+        if (!known) {
+            PushCurrent(to, f);
+            bool absent = lua_isnil(m_L, -1);
+            lua_pop(m_L, 1);
+            if (!absent) continue;
+        }
+        Reserve(to, f);
+        m_Ctx.PushDefaultValue(m_L, f);
+        Store(to, f);
+    }
+}
+
+void MessageDecoder::FinishTable(const Type& t, int table) {
+    const Options& o = m_Ctx.options;
     if (o.defaults == DefaultsMode::Metatable) {
         m_Ctx.PushMetatable(m_L, t);
         lua_setmetatable(m_L, table);
         return;
     }
-    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3)) return;
-    if (t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t)) {
-        // In a table this decode made, a field not met is absent unless another has its name.
-        const bool known = fresh && t.distinctNames;
-        for (size_t i = 0; i < t.fields.size(); ++i) {
-            const Field& f = t.fields[i];
-            if ((seen >> i & 1) || !f.TakesDefault()) continue;
-            if (!known) {
-                PushName(f.nameIdx);
-                lua_rawget(m_L, table);
-                bool absent = lua_isnil(m_L, -1);
-                lua_pop(m_L, 1);
-                if (!absent) continue;
-            }
-            PushName(f.nameIdx);
-            m_Ctx.PushDefaultValue(m_L, f);
-            lua_rawset(m_L, table);
-        }
+    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t)) {
         return;
     }
     m_Ctx.PushDefaults(m_L, t);

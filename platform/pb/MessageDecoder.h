@@ -14,25 +14,47 @@ class MessageDecoder {
 public:
     MessageDecoder(lua_State* L, Context& ctx) : m_L(L), m_Ctx(ctx) {}
 
-    // Fills the table at `table` (an absolute index) with a message of type `t`; `fresh`: the
-    // table is new and empty.
-    bool Decode(const Type& t, const char* data, size_t size, int table, bool fresh);
+    // Fills the table at `table` (an absolute index) with a message of type `t`.
+    bool Decode(const Type& t, const char* data, size_t size, int table);
+    // Pushes a new table holding a message of type `t`.
+    bool DecodeNew(const Type& t, const char* data, size_t size);
 
 private:
-    bool DecodeMessage(const Type& t, WireReader& r, int table, int depth, bool fresh);
+    // Where a message's fields go: the table at `table`, or (when `slots` is set) one stack
+    // slot per field, by index, for the type's table constructor; `filled` slots are pushed.
+    struct Target {
+        const Type& t;
+        int table;
+        int slots;
+        int filled;
+        int Index(const Field& f) const { return static_cast<int>(&f - t.fields.data()); }
+    };
+
+    bool NewMessage(const Type& t, WireReader& r, int depth);
+    bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
     bool DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth);
     // Pushes a scalar (not message) value read with the given wire type.
     bool PushValue(const Field& f, WireReader& r, uint32_t wireType);
     void PushName(int nameIdx);
-    // Pushes the table stored under the field, creating it when absent (then `created`).
-    int ObtainTable(const Field& f, int table, bool* created = nullptr);
-    // Puts the array of repeated field `f` at base + 1 unless it is there already; a new one
-    // is made with room for count() values.
+    // Pushes the field's value so far.
+    void PushCurrent(const Target& to, const Field& f);
+    // Storing a field: Reserve before pushing the value, then Store pops it into the field.
+    void Reserve(Target& to, const Field& f);
+    void Store(Target& to, const Field& f);
+    // Pushes the table stored under the field, creating it when absent.
+    int ObtainTable(Target& to, const Field& f);
+    // Makes `arr` the stack index of repeated field `f`'s array unless it is already; a new
+    // one is made with room for count() values. Filling a table, a copy is pushed at base + 1.
     template <typename Count>
-    void UseArray(const Field& f, int table, int base, const Field*& arrField, int& arrCount, Count count);
-    void ClearOtherOneofs(const Type& t, const Field& f, int table);
-    // Adds default values and arrays as the options say; `seen` marks fields read, by index.
-    void Finish(const Type& t, int table, uint64_t seen, bool fresh);
+    void UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount, Count count);
+    void ClearOtherOneofs(Target& to, const Field& f);
+    // Adds default arrays and the defaults set field by field, as the options say; `seen`
+    // marks fields read, by index.
+    void FillFields(Target& to, uint64_t seen, bool fresh);
+    // The rest of the defaults, which work on the whole table: a metatable, or the type's
+    // default table.
+    void FinishTable(const Type& t, int table);
+    bool DefaultsByField(const Type& t) const;
     bool Fail(const Type& t, const Field* f, const char* what);
 
     lua_State* m_L;

@@ -233,14 +233,16 @@ int LDecode(lua_State* L) {
     Context& ctx = Context::Up(L);
     const Type& t = CheckType(L, ctx, 1);
     std::string_view data = lua_isnoneornil(L, 2) ? std::string_view() : CheckData(L, 2);
-    const bool fresh = !lua_istable(L, 3);
-    if (fresh) {
-        lua_settop(L, 2);
-        lua_createtable(L, 0, static_cast<int>(t.fields.size()));
-    } else {
+    MessageDecoder decoder(L, ctx);
+    bool ok;
+    if (lua_istable(L, 3)) {
         lua_settop(L, 3);
+        ok = decoder.Decode(t, data.data(), data.size(), 3);
+    } else {
+        lua_settop(L, 2);
+        ok = decoder.DecodeNew(t, data.data(), data.size());
     }
-    if (!MessageDecoder(L, ctx).Decode(t, data.data(), data.size(), 3, fresh)) {
+    if (!ok) {
         PushString(L, ctx.error);
         return lua_error(L);
     }

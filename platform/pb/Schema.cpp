@@ -316,6 +316,7 @@ void Reset(Type& t, TypeKind kind) {
     t.values.clear();
     t.fieldByNumber.clear();
     t.valueOrder.clear();
+    t.ctorIdx = 0;
 }
 
 }  // namespace

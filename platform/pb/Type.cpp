@@ -6,11 +6,7 @@
 
 namespace pb {
 
-const Field* Type::FindField(uint32_t number) const {
-    if (number < fieldByNumber.size()) {
-        int i = fieldByNumber[number];
-        return i ? &fields[static_cast<size_t>(i - 1)] : nullptr;
-    }
+const Field* Type::FindLargeField(uint32_t number) const {
     auto it = std::lower_bound(fields.begin(), fields.end(), number,
                                [](const Field& f, uint32_t n) { return f.number < n; });
     return it != fields.end() && it->number == number ? &*it : nullptr;

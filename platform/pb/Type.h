@@ -79,11 +79,23 @@ struct Type {
     std::vector<EnumValue> values;  // declaration order
     std::vector<int> fieldByNumber;  // number -> index + 1, for small numbers
     std::vector<int> valueOrder;  // indices of `values` sorted by number
+    // Index in the state's name table of the function that builds this message's table from
+    // one argument per field; 0 when there is none.
+    int ctorIdx = 0;
 
-    const Field* FindField(uint32_t number) const;
+    const Field* FindField(uint32_t number) const {
+        if (number < fieldByNumber.size()) {
+            int i = fieldByNumber[number];
+            return i ? &fields[static_cast<size_t>(i - 1)] : nullptr;
+        }
+        return FindLargeField(number);
+    }
     const Field* FindField(std::string_view fieldName) const;
     const EnumValue* FindValue(int32_t number) const;
     const EnumValue* FindValue(std::string_view valueName) const;
+
+private:
+    const Field* FindLargeField(uint32_t number) const;
 };
 
 }  // namespace pb

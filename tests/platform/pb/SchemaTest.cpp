@@ -133,6 +133,44 @@ TEST_F(PbSchemaTest, ReloadReplacesTypesAndClearDropsThem) {
               "");
 }
 
+// New tables are built one way for messages of plain field names and at most 64 fields, and
+// field by field otherwise; a table passed in is always filled field by field.
+TEST_F(PbSchemaTest, DecodingGivesTheSameTablesForEveryShapeOfMessage) {
+    EXPECT_EQ(Run(R"lua(
+      local wide = {}
+      for i = 1, 70 do wide[i] = field("f" .. i, i, "TYPE_INT32") end
+      assert(pb.load(schema({ {
+        name = "x.proto", package = "x", syntax = "proto3",
+        message_type = {
+          { name = "Wide", field = wide },
+          { name = "Words", field = { field("end", 1, "TYPE_INT32"), field("function", 2, "TYPE_STRING"),
+                                      field("sub", 3, "TYPE_MESSAGE", { type_name = ".x.Words" }) } },
+          { name = "Odd", field = { field("a-b", 1, "TYPE_INT32"), field('q"t', 2, "TYPE_BOOL"),
+                                    field("sub", 3, "TYPE_MESSAGE", { type_name = ".x.Odd" }) } },
+        } } })))
+      local function check(name, data, want)
+        check_same(pb.decode(name, data), want)
+        check_same(pb.decode(name, data, {}), want)
+      end
+
+      local values = {}
+      for i = 1, 70 do values["f" .. i] = i * 3 end
+      check("x.Wide", pb.encode("x.Wide", values), values)
+      values.f70 = nil
+      local t = pb.decode("x.Wide", pb.encode("x.Wide", values))
+      assert(t.f69 == 207 and t.f70 == 0)
+
+      -- A message met twice merges into the first.
+      check("x.Words", pb.encode("x.Words", { ["end"] = 7, sub = { ["end"] = 1 } })
+                       .. pb.encode("x.Words", { sub = { ["function"] = "f" } }),
+            { ["end"] = 7, ["function"] = "", sub = { ["end"] = 1, ["function"] = "f" } })
+      check("x.Odd", pb.encode("x.Odd", { ["a-b"] = 7, sub = { ["a-b"] = 1 } })
+                     .. pb.encode("x.Odd", { sub = { ['q"t'] = true } }),
+            { ["a-b"] = 7, ['q"t'] = false, sub = { ["a-b"] = 1, ['q"t'] = true } })
+    )lua"),
+              "");
+}
+
 TEST_F(PbSchemaTest, MalformedSchemasReturnFalseAndChangeNothing) {
     EXPECT_EQ(Run(R"lua(
       loadgen("all.desc")
