@@ -138,8 +138,8 @@ std::vector<EntityInstance*> EntityModule::GetAllLoadedEntities() const {
 
 bool EntityModule::IsLoadingEntity(int entityId) const { return m_LoadingIds.count(entityId) != 0; }
 
-std::string EntityModule::PoolKey(std::string_view assetName, const eng::ComponentType& logicType) {
-    return base::Format("{0} ({1})", assetName, logicType.name);
+void EntityModule::PoolKey(std::string& key, std::string_view assetName, const eng::ComponentType& logicType) {
+    key.assign(assetName).append(" (").append(logicType.name).append(")");
 }
 
 void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std::string entityAssetName,
@@ -160,11 +160,12 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     showing.entityId = entityId;
     showing.logicType = logicType;
     showing.assetName = std::move(entityAssetName);
-    showing.groupName = group->Name();
+    showing.group = group;
     showing.userData = std::move(userData);
     showing.requestFrame = eng::Time::Frame();
-    showing.poolKey = PoolKey(showing.assetName, *logicType);
-    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(showing.poolKey));
+    // A spare keeps the key it waited under; only a new instance needs one of its own.
+    PoolKey(m_KeyBuffer, showing.assetName, *logicType);
+    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(m_KeyBuffer));
     if (showing.spare) {
         m_LoadingIds.insert(entityId);
         m_Showings.push_back(std::move(showing));
@@ -245,7 +246,7 @@ void EntityModule::Tick() {
 }
 
 void EntityModule::Complete(Showing showing) {
-    EntityGroup* group = GetEntityGroup(showing.groupName);
+    EntityGroup* group = showing.group;
     eng::GameObject* root = group->Root();
     auto fail = [&](std::string_view why) {
         Log::Error("Entity {0} ('{1}') is not shown: {2}", showing.entityId, showing.assetName, why);
@@ -266,6 +267,7 @@ void EntityModule::Complete(Showing showing) {
             return fail(base::Format("'{0}' is not an entity logic.", showing.logicType->name));
         }
         entity->m_Logic->m_Entity = entity;
+        PoolKey(entity->m_PoolKey, showing.assetName, *showing.logicType);
     } else {
         instance = showing.spare.Get();
         entity = instance ? instance->GetComponent<EntityInstance>() : nullptr;
@@ -277,7 +279,6 @@ void EntityModule::Complete(Showing showing) {
     entity->m_Id = showing.entityId;
     entity->m_Group = group;
     entity->m_AssetName = showing.assetName;
-    entity->m_PoolKey = std::move(showing.poolKey);
     entity->m_Module = this;
     entity->m_PendingHide.reset();
     AddShown(*entity, *group);
@@ -298,8 +299,10 @@ void EntityModule::HideEntity(int entityId, std::any userData) {
     if (loading != m_Showings.end()) {
         Showing taken = TakeShowing(*loading);
         // A spare goes back untouched; a loading template is dropped when it arrives.
-        if (eng::GameObject* spare = taken.spare.Get())
-            GetEntityGroup(taken.groupName)->m_Pool.GiveBack(taken.poolKey, spare, false);
+        if (eng::GameObject* spare = taken.spare.Get()) {
+            PoolKey(m_KeyBuffer, taken.assetName, *taken.logicType);
+            taken.group->m_Pool.GiveBack(m_KeyBuffer, spare, false);
+        }
         if (taken.loaded)
             if (ResourceModule* resources = Modules::Get<ResourceModule>()) resources->UnloadAsset(taken.loaded);
         return;

@@ -105,8 +105,7 @@ private:
         int entityId = 0;
         const eng::ComponentType* logicType = nullptr;
         std::string assetName;
-        std::string groupName;
-        std::string poolKey;
+        EntityGroup* group = nullptr;  // groups live as long as the module
         std::any userData;
         int64_t requestFrame = 0;
         eng::Ref<eng::GameObject> spare;        // a pooled instance; else the template is loading
@@ -134,7 +133,8 @@ private:
     void Unlink(EntityInstance& entity);
     // Every shown entity, forgotten and told OnHide(isShutdown); they stay where they are.
     std::vector<EntityInstance*> HideAllForShutdown();
-    static std::string PoolKey(std::string_view assetName, const eng::ComponentType& logicType);
+    // The pool's name for spares of that template and logic type, written into `key`.
+    static void PoolKey(std::string& key, std::string_view assetName, const eng::ComponentType& logicType);
     static void Recycle(eng::GameObject& instance);
 
     std::vector<EntityGroupSetup> m_EntityGroups;
@@ -146,6 +146,7 @@ private:
     std::unordered_map<int, EntityInstance*> m_ById;
     std::unordered_set<int> m_LoadingIds;
     std::vector<EntityInstance*> m_UpdateSnapshot;  // kept for its capacity
+    std::string m_KeyBuffer;  // a show's pool key, kept for its capacity
     int m_Serial = 0;
 };
 
