@@ -1,6 +1,5 @@
 #include "scripting/Entity.h"
 
-#include "platform/base/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/EntityInstance.h"
@@ -25,7 +24,7 @@ void Entity::OnShow(const std::any& userData) {
         fw::Log::Error("Entity data is invalid.");
         return;
     }
-    SetName(base::Format("[Entity {0}]", Id()));
+    NameAfterId(Id());
     eng::Transform* t = GetTransform();
     t->SetLocalPosition(m_EntityData->Position());
     t->SetLocalRotation(m_EntityData->Rotation());

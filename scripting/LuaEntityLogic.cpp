@@ -70,7 +70,7 @@ void LuaEntityLogic::OnShow(const std::any& userData) {
         fw::Log::Error("Entity {0}: the show's user data is not a LuaEntityUserData; it shows without script work.",
                        m_Id);
         fw::EntityLogic::OnShow(userData);
-        SetName(base::Format("[Entity {0}]", m_Id));
+        NameAfterId(m_Id);
         return;
     }
     originalParentTrans = eng::Ref<eng::Transform>(t->Parent());
@@ -94,7 +94,7 @@ void LuaEntityLogic::OnShow(const std::any& userData) {
         if (fw::EntityModule* module = GameEntry::Entity(); module && entity)
             module->HideEntity(entity, userData);
     }
-    SetName(base::Format("[Entity {0}]", m_Id));
+    NameAfterId(m_Id);
 }
 
 void LuaEntityLogic::OnHide(bool isShutdown, const std::any& userData) {

@@ -1,5 +1,7 @@
 #include "platform/framework/EntityLogic.h"
 
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/EntityGroup.h"
@@ -38,6 +40,11 @@ void EntityLogic::OnDetachFrom(EntityLogic*, const std::any&) {
     EntityGroup* group = m_Entity ? m_Entity->Group() : nullptr;
     eng::GameObject* root = group ? group->Root() : nullptr;
     if (root) GetTransform()->SetParent(root->GetTransform(), false);
+}
+
+void EntityLogic::NameAfterId(int entityId) {
+    // Short enough to stay in the string itself: no allocation per show.
+    SetName("[Entity " + std::to_string(entityId) + "]");
 }
 
 void EntityLogic::InternalSetVisible(bool visible) { GetGameObject()->SetActive(visible); }

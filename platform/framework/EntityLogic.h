@@ -46,6 +46,8 @@ public:
     virtual void InternalSetVisible(bool visible);
 
 protected:
+    // Names the object "[Entity {id}]", as every show does.
+    void NameAfterId(int entityId);
     void OnDestroy() override;
 
 private:

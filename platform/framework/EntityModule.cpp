@@ -44,7 +44,7 @@ void EntityModule::Awake() {
 
 std::vector<EntityInstance*> EntityModule::HideAllForShutdown() {
     m_Showings.clear();
-    m_LoadingIds.clear();
+    std::erase_if(m_ById, [](const auto& entry) { return entry.second == nullptr; });
     std::vector<EntityInstance*> shown = GetAllLoadedEntities();
     for (EntityInstance* entity : shown) Unlink(*entity);
     for (EntityInstance* entity : shown) Tell(entity->m_Logic, [](EntityLogic& l) { l.OnHide(true, {}); });
@@ -136,10 +136,18 @@ std::vector<EntityInstance*> EntityModule::GetAllLoadedEntities() const {
     return out;
 }
 
-bool EntityModule::IsLoadingEntity(int entityId) const { return m_LoadingIds.count(entityId) != 0; }
+bool EntityModule::IsLoadingEntity(int entityId) const {
+    auto it = m_ById.find(entityId);
+    return it != m_ById.end() && it->second == nullptr;
+}
 
-std::string EntityModule::PoolKey(std::string_view assetName, const eng::ComponentType& logicType) {
-    return base::Format("{0} ({1})", assetName, logicType.name);
+void EntityModule::FreeLoadingId(int entityId) {
+    auto it = m_ById.find(entityId);
+    if (it != m_ById.end() && it->second == nullptr) m_ById.erase(it);
+}
+
+void EntityModule::PoolKey(std::string& key, std::string_view assetName, const eng::ComponentType& logicType) {
+    key.assign(assetName).append(" (").append(logicType.name).append(")");
 }
 
 void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std::string entityAssetName,
@@ -160,13 +168,14 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     showing.entityId = entityId;
     showing.logicType = logicType;
     showing.assetName = std::move(entityAssetName);
-    showing.groupName = group->Name();
+    showing.group = group;
     showing.userData = std::move(userData);
     showing.requestFrame = eng::Time::Frame();
-    showing.poolKey = PoolKey(showing.assetName, *logicType);
-    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(showing.poolKey));
+    // A spare keeps the key it waited under; only a new instance needs one of its own.
+    PoolKey(m_KeyBuffer, showing.assetName, *logicType);
+    showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(m_KeyBuffer));
     if (showing.spare) {
-        m_LoadingIds.insert(entityId);
+        m_ById.emplace(entityId, nullptr);
         m_Showings.push_back(std::move(showing));
         return;
     }
@@ -174,7 +183,7 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     if (!resources) return refuse("there is no resource component.");
     int serial = showing.serial;
     std::string assetName = showing.assetName;
-    m_LoadingIds.insert(entityId);
+    m_ById.emplace(entityId, nullptr);
     m_Showings.push_back(std::move(showing));
     ResourceModule::LoadAssetCallbacks callbacks;
     eng::Ref<EntityModule> self(this);
@@ -199,7 +208,6 @@ EntityModule::Showing* EntityModule::FindShowing(int serial) {
 EntityModule::Showing EntityModule::TakeShowing(Showing& showing) {
     // Marked and left in place: the tick drops taken entries in one pass.
     showing.done = true;
-    m_LoadingIds.erase(showing.entityId);
     Showing taken = std::move(showing);
     showing.serial = taken.serial;
     showing.done = true;
@@ -221,6 +229,7 @@ void EntityModule::OnTemplateFailed(int serial, const std::string& errorMessage)
     Showing* showing = FindShowing(serial);
     if (!showing) return;
     Showing taken = TakeShowing(*showing);
+    FreeLoadingId(taken.entityId);
     Log::Error("Entity {0} ('{1}') is not shown: {2}", taken.entityId, taken.assetName, errorMessage);
 }
 
@@ -245,9 +254,10 @@ void EntityModule::Tick() {
 }
 
 void EntityModule::Complete(Showing showing) {
-    EntityGroup* group = GetEntityGroup(showing.groupName);
+    EntityGroup* group = showing.group;
     eng::GameObject* root = group->Root();
     auto fail = [&](std::string_view why) {
+        FreeLoadingId(showing.entityId);
         Log::Error("Entity {0} ('{1}') is not shown: {2}", showing.entityId, showing.assetName, why);
     };
     bool isNew = !showing.spare.IsSet();
@@ -266,6 +276,7 @@ void EntityModule::Complete(Showing showing) {
             return fail(base::Format("'{0}' is not an entity logic.", showing.logicType->name));
         }
         entity->m_Logic->m_Entity = entity;
+        PoolKey(entity->m_PoolKey, showing.assetName, *showing.logicType);
     } else {
         instance = showing.spare.Get();
         entity = instance ? instance->GetComponent<EntityInstance>() : nullptr;
@@ -277,7 +288,6 @@ void EntityModule::Complete(Showing showing) {
     entity->m_Id = showing.entityId;
     entity->m_Group = group;
     entity->m_AssetName = showing.assetName;
-    entity->m_PoolKey = std::move(showing.poolKey);
     entity->m_Module = this;
     entity->m_PendingHide.reset();
     AddShown(*entity, *group);
@@ -297,9 +307,12 @@ void EntityModule::HideEntity(int entityId, std::any userData) {
                                 [&](const Showing& s) { return !s.done && s.entityId == entityId; });
     if (loading != m_Showings.end()) {
         Showing taken = TakeShowing(*loading);
+        FreeLoadingId(taken.entityId);
         // A spare goes back untouched; a loading template is dropped when it arrives.
-        if (eng::GameObject* spare = taken.spare.Get())
-            GetEntityGroup(taken.groupName)->m_Pool.GiveBack(taken.poolKey, spare, false);
+        if (eng::GameObject* spare = taken.spare.Get()) {
+            PoolKey(m_KeyBuffer, taken.assetName, *taken.logicType);
+            taken.group->m_Pool.GiveBack(m_KeyBuffer, spare, false);
+        }
         if (taken.loaded)
             if (ResourceModule* resources = Modules::Get<ResourceModule>()) resources->UnloadAsset(taken.loaded);
         return;

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -105,8 +104,7 @@ private:
         int entityId = 0;
         const eng::ComponentType* logicType = nullptr;
         std::string assetName;
-        std::string groupName;
-        std::string poolKey;
+        EntityGroup* group = nullptr;  // groups live as long as the module
         std::any userData;
         int64_t requestFrame = 0;
         eng::Ref<eng::GameObject> spare;        // a pooled instance; else the template is loading
@@ -117,7 +115,9 @@ private:
     void OnTemplateLoaded(int serial, const std::shared_ptr<eng::Asset>& asset);
     void OnTemplateFailed(int serial, const std::string& errorMessage);
     Showing* FindShowing(int serial);
+    // Marks the entry done; the id stays loading until it is shown or freed.
     Showing TakeShowing(Showing& showing);
+    void FreeLoadingId(int entityId);
     void AddShown(EntityInstance& entity, EntityGroup& group);
     void EraseShown(EntityInstance& entity);
     // Drops the nulls hides left, once they are half the list.
@@ -134,7 +134,8 @@ private:
     void Unlink(EntityInstance& entity);
     // Every shown entity, forgotten and told OnHide(isShutdown); they stay where they are.
     std::vector<EntityInstance*> HideAllForShutdown();
-    static std::string PoolKey(std::string_view assetName, const eng::ComponentType& logicType);
+    // The pool's name for spares of that template and logic type, written into `key`.
+    static void PoolKey(std::string& key, std::string_view assetName, const eng::ComponentType& logicType);
     static void Recycle(eng::GameObject& instance);
 
     std::vector<EntityGroupSetup> m_EntityGroups;
@@ -143,9 +144,10 @@ private:
     std::vector<Showing> m_Showings;  // request order
     std::vector<EntityInstance*> m_Entities;  // show order; hidden ones leave nulls
     size_t m_Holes = 0;
+    // Shown and loading ids; a loading one maps to null, and keeps its entry when it shows.
     std::unordered_map<int, EntityInstance*> m_ById;
-    std::unordered_set<int> m_LoadingIds;
     std::vector<EntityInstance*> m_UpdateSnapshot;  // kept for its capacity
+    std::string m_KeyBuffer;  // a show's pool key, kept for its capacity
     int m_Serial = 0;
 };
 
