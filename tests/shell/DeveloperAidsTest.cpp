@@ -73,11 +73,12 @@ public:
 };
 
 TEST(DebuggerModuleTest, TheSelectedWindowUpdatesAndDrawsEachFrame) {
+    // Before the harness: the module's teardown still records (OnLeave, Shutdown).
+    std::vector<std::string> calls;
     testsupport::FrameworkHarness h;
     h.Step();
     auto* debugger = fw::Modules::Get<fw::DebuggerModule>();
     ASSERT_NE(debugger, nullptr);
-    std::vector<std::string> calls;
     EXPECT_TRUE(debugger->RegisterDebuggerWindow("Other/Record", std::make_shared<RecordingWindow>(calls), {1, 2}));
     EXPECT_FALSE(debugger->RegisterDebuggerWindow("Other/Record", std::make_shared<RecordingWindow>(calls)));
     EXPECT_FALSE(debugger->SelectDebuggerWindow("Other/Missing"));
