@@ -21,6 +21,7 @@
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaEntityLogic.h"
 #include "scripting/LuaEntityUserData.h"
+#include "bench/scripting/BenchHarness.h"
 #include "tests/support/ScriptHarness.h"
 
 namespace {
@@ -29,21 +30,12 @@ using GameMain::Runtime::EntityExtension;
 using GameMain::Runtime::LuaEntityLogic;
 using GameMain::Runtime::LuaEntityUserData;
 
-constexpr int kEntities = 1000;
-const char* kPath = "Assets/GameMain/Entities/Bench.prefab";
-
-testsupport::FrameworkSetup Setup() {
-    testsupport::FrameworkSetup setup;
-    setup.Fields("EntityModule", {{"m_EntityGroups",
-                                   {{{"name", "Logic"}, {"instanceCapacity", 2 * kEntities}},
-                                    {{"name", "Bench"}, {"instanceCapacity", 2 * kEntities}},
-                                    {{"name", "Updating"}, {"instanceCapacity", 2 * kEntities}}}}});
-    setup.File(kPath, R"({"name":"Bench"})");
-    return setup;
-}
+using benchscripting::kEntities;
+using benchscripting::kEntityPath;
+const char* kPath = kEntityPath;
 
 struct World {
-    testsupport::ScriptHarness harness{Setup()};
+    testsupport::ScriptHarness& harness = benchscripting::Harness().Script();
     fw::EntityModule* entities = fw::Modules::Get<fw::EntityModule>();
     luab::LuaRef empty;
     luab::LuaRef groupData;
