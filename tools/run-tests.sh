@@ -27,7 +27,11 @@ configure_and_build() {  # dir [cmake-args...] [-- targets...]
 run_ctest() {  # dir ctest-args...
   local dir=$1
   shift
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 "$@" | tee "$dir/ctest.log"
+  # Under the sanitizers any report fails the test that made it (the plain tree ignores these).
+  # Only here: the fuzz scripts set their own options.
+  env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 "$@" | tee "$dir/ctest.log"
 }
 
 fuzz() {  # name: short runs of the decoders of outside input in fuzz/<name>, output kept in a file
@@ -40,10 +44,6 @@ fuzz() {  # name: short runs of the decoders of outside input in fuzz/<name>, ou
   grep -E '^== |^Done ' "$log"
 }
 
-# The suite under the sanitizers: any report fails the test that made it.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 asan=$build-asan
 tsan=$build-tsan
 # The programs whose tests run threads: sockets, downloads, updates and the scripts' network.
