@@ -19,19 +19,8 @@ void HexmapComponentTypes::Register() {
     using eng::ComponentTypes;
     ComponentTypes::Register<Hexagon>("Hexagon");
     ComponentTypes::Register<HexManager>("HexManager");
-    ComponentTypes::Register<RandomMap>("RandomMap")
-        .Field("LayerPrefab0", &RandomMap::LayerPrefab0)
-        .Field("LayerPrefab1_Pass", &RandomMap::LayerPrefab1_Pass)
-        .Field("LayerPrefab1_Ban", &RandomMap::LayerPrefab1_Ban)
-        .Field("LayerPrefab2", &RandomMap::LayerPrefab2)
-        .Field("LayerPrefab3", &RandomMap::LayerPrefab3)
-        .Field("LayerPrefab4", &RandomMap::LayerPrefab4)
-        .Field("PlayerPrefab", &RandomMap::PlayerPrefab)
-        .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
-        .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
-        .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
-        .Field("GRID_X_WIDTH", &RandomMap::GRID_X_WIDTH)
-        .Field("GRID_Z_HEIGHT", &RandomMap::GRID_Z_HEIGHT);
+    auto map = ComponentTypes::Register<RandomMap>("RandomMap");
+    RandomMap::MapFields(map);
     ComponentTypes::Register<RandomMapCreate>("RandomMapCreate").Field("map", &RandomMapCreate::map);
     ComponentTypes::Register<RandomMapDraw>("RandomMapDraw").Field("map", &RandomMapDraw::map);
     ComponentTypes::Register<RandomMapInCameraRange>("RandomMapInCameraRange");

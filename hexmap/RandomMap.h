@@ -115,6 +115,22 @@ public:
     float GRID_X_OFFSET = GeneratedMap::GRID_X_OFFSET;
     float GRID_X_WIDTH = GeneratedMap::GRID_X_WIDTH;
     float GRID_Z_HEIGHT = GeneratedMap::GRID_Z_HEIGHT;
+    // The editable fields above, for the templates and for the scripts alike.
+    template <typename Builder>
+    static Builder& MapFields(Builder& builder) {
+        return builder.Field("LayerPrefab0", &RandomMap::LayerPrefab0)
+            .Field("LayerPrefab1_Pass", &RandomMap::LayerPrefab1_Pass)
+            .Field("LayerPrefab1_Ban", &RandomMap::LayerPrefab1_Ban)
+            .Field("LayerPrefab2", &RandomMap::LayerPrefab2)
+            .Field("LayerPrefab3", &RandomMap::LayerPrefab3)
+            .Field("LayerPrefab4", &RandomMap::LayerPrefab4)
+            .Field("PlayerPrefab", &RandomMap::PlayerPrefab)
+            .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
+            .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
+            .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
+            .Field("GRID_X_WIDTH", &RandomMap::GRID_X_WIDTH)
+            .Field("GRID_Z_HEIGHT", &RandomMap::GRID_Z_HEIGHT);
+    }
     // Walk time bases for routes of 2, 3 and more cells, and the camera's glide.
     float MOVE_STYLE_TIME1 = 0.5f;
     float MOVE_STYLE_TIME2 = 1.0f;

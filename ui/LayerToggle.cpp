@@ -16,21 +16,15 @@ void LayerToggle::Awake() {
     eng::Transform* parent = GetTransform()->Parent();
     m_TabC = eng::Ref<TabContainer>(parent ? parent->GetGameObject()->GetComponent<TabContainer>() : nullptr);
     if (TabContainer* bar = m_TabC.Get()) _my_ui_id = bar->UIId;
-    auto child = [this](std::string_view name) {
-        eng::Transform* found = GetTransform()->Find(name);
-        return eng::Ref<eng::GameObject>(found ? found->GetGameObject() : nullptr);
-    };
-    onLayer = child("on");
-    offLayer = child("off");
+    FindLayers();
     onValueChange(IsOn());
     onValueChanged.AddListener([this](bool on) { onValueChange(on); });
     if (TabContainer* bar = m_TabC.Get()) bar->AddButton(GetGameObject()->Name(), *this);
 }
 
 void LayerToggle::onValueChange(bool) {
+    ShowLayers();
     bool on = IsOn();
-    if (eng::GameObject* layer = onLayer.Get()) layer->SetActive(on);
-    if (eng::GameObject* layer = offLayer.Get()) layer->SetActive(!on);
     TabContainer* bar = m_TabC.Get();
     const std::string& name = GetGameObject()->Name();
     if (!bar || (on && bar->TabName() == name)) return;

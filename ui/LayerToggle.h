@@ -3,7 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ui/Toggle.h"
+#include "ui/LayerPairToggle.h"
 
 namespace GameMain::Runtime {
 
@@ -13,13 +13,11 @@ class TabContainer;
 // "on" or "off" child and reports each change of its state on the event bus as a
 // ToggleGroupEventArgs of its bar; turned on while it already is the bar's tab, it reports
 // nothing. Without both children it reports nothing at all.
-class LayerToggle final : public eng::Toggle {
+class LayerToggle final : public LayerPairToggle {
 public:
     void onValueChange(bool val);
     TabContainer* TabC() const { return m_TabC.Get(); }
 
-    eng::Ref<eng::GameObject> onLayer;
-    eng::Ref<eng::GameObject> offLayer;
     int32_t _my_ui_id = 0;
 
     static void RegisterType();

@@ -164,7 +164,12 @@ void DownloadModule::Finish(int serialId, bool ok, std::string error, const std:
     const int64_t length = ec ? task.currentLength : static_cast<int64_t>(size);
     // Progress always reaches the full length before the success, however fast the file came.
     if (task.reportedLength != length) FireUpdate(task, length);
-    auto* e = RecordPool::Acquire<DownloadSuccessEventArgs>();
+    FireLength<DownloadSuccessEventArgs>(task, length);
+}
+
+template <typename Args>
+void DownloadModule::FireLength(const Task& task, int64_t length) {
+    auto* e = RecordPool::Acquire<Args>();
     e->serialId = task.serialId;
     e->downloadPath = task.path;
     e->downloadUri = task.uri;
@@ -175,13 +180,7 @@ void DownloadModule::Finish(int serialId, bool ok, std::string error, const std:
 
 void DownloadModule::FireUpdate(Task& task, int64_t length) {
     task.reportedLength = length;
-    auto* e = RecordPool::Acquire<DownloadUpdateEventArgs>();
-    e->serialId = task.serialId;
-    e->downloadPath = task.path;
-    e->downloadUri = task.uri;
-    e->currentLength = length;
-    e->userData = task.userData;
-    EventModule::FireOnBus(this, e);
+    FireLength<DownloadUpdateEventArgs>(task, length);
 }
 
 void DownloadModule::FireFailure(const Task& task, std::string error) {

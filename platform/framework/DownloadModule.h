@@ -71,6 +71,9 @@ private:
     // checks; "" when it passes.
     static std::string Verify(const Task& task, const std::string& md5);
     void FireUpdate(Task& task, int64_t length);
+    // An update or a success: the same record of the task and its length.
+    template <typename Args>
+    void FireLength(const Task& task, int64_t length);
     void FireFailure(const Task& task, std::string error);
 
     int m_DownloadAgentCount = 4;

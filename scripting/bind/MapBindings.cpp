@@ -123,10 +123,10 @@ void BindBackGroudMgr(Registrar& r) {
 }
 
 void BindRandomMap(Registrar& r) {
-    r.BeginClass<RandomMap, eng::ScriptComponent>("RandomMap")
-        .Method("CreateMap", [](RandomMap& m, LuaRef config, std::optional<int32_t> seed) {
-            return CreateMapForScript(&m, config, seed);
-        })
+    auto c = r.BeginClass<RandomMap, eng::ScriptComponent>("RandomMap");
+    c.Method("CreateMap", [](RandomMap& m, LuaRef config, std::optional<int32_t> seed) {
+        return CreateMapForScript(&m, config, seed);
+    })
         .RawFunction("DrawMap", [](lua_State* L) { return DrawMapForScript<RandomMap>(L, "GameMain.Runtime.RandomMap.DrawMap"); })
         .Method("CloseKeyGird", &RandomMap::CloseKeyGird)
         .Method("GetPlayerCurPos", &RandomMap::GetPlayerCurPos)
@@ -134,20 +134,8 @@ void BindRandomMap(Registrar& r) {
         .Method("DoMove", [](RandomMap& m, bool confirm, std::optional<std::shared_ptr<RandomMapGrid>> grid) {
             m.DoMove(confirm, grid ? *grid : nullptr);
         })
-        .Method("GetRandomMapGrid", &RandomMap::GetRandomMapGrid)
-        .Field("LayerPrefab0", &RandomMap::LayerPrefab0)
-        .Field("LayerPrefab1_Pass", &RandomMap::LayerPrefab1_Pass)
-        .Field("LayerPrefab1_Ban", &RandomMap::LayerPrefab1_Ban)
-        .Field("LayerPrefab2", &RandomMap::LayerPrefab2)
-        .Field("LayerPrefab3", &RandomMap::LayerPrefab3)
-        .Field("LayerPrefab4", &RandomMap::LayerPrefab4)
-        .Field("PlayerPrefab", &RandomMap::PlayerPrefab)
-        .Field("GRID_X_NUM", &RandomMap::GRID_X_NUM)
-        .Field("GRID_Z_NUM", &RandomMap::GRID_Z_NUM)
-        .Field("GRID_X_OFFSET", &RandomMap::GRID_X_OFFSET)
-        .Field("GRID_X_WIDTH", &RandomMap::GRID_X_WIDTH)
-        .Field("GRID_Z_HEIGHT", &RandomMap::GRID_Z_HEIGHT)
-        .EndClass();
+        .Method("GetRandomMapGrid", &RandomMap::GetRandomMapGrid);
+    RandomMap::MapFields(c).EndClass();
 }
 
 void BindRandomMapExtension(Registrar& r) {
