@@ -114,7 +114,9 @@ TEST_F(WebSocketClientTest, EchoesTextAndBinaryThenClosesCleanly) {
                                                                  std::string("text:a\0b", 8)}));
         EXPECT_GT(client->LastMessageTime().time_since_epoch().count(), 0);
         EXPECT_TRUE(client->Close(4000, "done"));
-        EXPECT_EQ(client->State(), WebSocketClient::kClosing);
+        // The handshake runs on the network thread and may already be over.
+        const int closing = client->State();
+        EXPECT_TRUE(closing == WebSocketClient::kClosing || closing == WebSocketClient::kClosed) << closing;
         EXPECT_FALSE(client->SendText("late"));
         // The peer answers with its own close frame: same code, no reason.
         EXPECT_EQ(events->WaitFor(5).back(), "closed:4000:");
