@@ -462,14 +462,14 @@ TEST_F(HttpClientTest, DecodesGzipAndDeflateBodiesAndRefusesOtherCodings) {
         }
     }
     // Streamed to a file, the decoded bytes land there; a body decoding past the limit fails.
-    const std::string path = (std::filesystem::temp_directory_path() / "gm-http-coded.bin").string();
+    nettest::TempDir dir;
+    const std::string path = (dir / "coded.bin").string();
     std::optional<HttpClient::Result> result;
     auto request = Request(server.HttpUrl("/gzip"));
     ASSERT_TRUE(request->SendToFile(path, nullptr, [&](const HttpClient::Result& r) { result = r; }));
     ASSERT_TRUE(nettest::PumpUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result->state, State::Finished);
     EXPECT_TRUE(ReadFile(path) == body);
-    std::filesystem::remove(path);
     HttpClient::Options small;
     small.maxResponseBytes = 100000;
     EXPECT_EQ(Fetch(server.HttpUrl("/gzip"), small).error, "response larger than 100000 bytes");
