@@ -31,12 +31,44 @@ std::string FormNameOf(const eng::GameObject& go) {
     for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) name.erase(at, kClone.size());
     return name;
 }
+
+constexpr std::string_view kNoDispatcher = "LuaFormLogic: lua中没有UIManager的CallUIFunction方法";
+
+luab::LuaState* LiveState() {
+    LuaComponent* lua = GameEntry::Lua();
+    return lua ? lua->LuaState() : nullptr;
+}
 }  // namespace
+
+bool LuaFormLogic::FindDispatcher() {
+    luab::LuaState* state = LiveState();
+    if (LuaUIManager.IsValid() && luaUIFunction.IsValid() && LuaUIManager.State() == state) return true;
+    // Kept ones from a closed or replaced state are let go and looked up in the live one.
+    LuaUIManager.Reset();
+    luaUIFunction.Reset();
+    if (!state) return false;
+    lua_State* L = state->L();
+    lua_getglobal(L, "UIManager");
+    luab::LuaRef manager = luab::LuaRef::FromStack(L, -1);
+    lua_pop(L, 1);
+    if (manager.Type() != LUA_TTABLE) {
+        fw::Log::Warning("Lua table UIManager not exists");
+        return false;
+    }
+    LuaUIManager = luab::LuaTable(manager);
+    luaUIFunction = state->GetFunction("UIManager.CallUIFunction");
+    return luaUIFunction.IsValid();
+}
 
 template <typename... Args>
 void LuaFormLogic::Dispatch(const std::string& target, std::string_view function, const Args&... args) const {
-    // A dead state leaves the statics invalid; a form without names never found a dispatcher.
-    if (m_luaFormCtrl.empty() || !luaUIFunction.IsValid() || !LuaUIManager.IsValid()) return;
+    // A form without names never found a dispatcher.
+    if (m_luaFormCtrl.empty()) return;
+    if (!FindDispatcher()) {
+        // Without a script state (torn down, as at shutdown) there is nobody to dispatch to.
+        if (LiveState()) fw::Log::Error(kNoDispatcher);
+        return;
+    }
     luaUIFunction.Call(LuaUIManager, target, function, args...);
 }
 
@@ -53,24 +85,8 @@ void LuaFormLogic::OnInit(const std::any& userData) {
         ++s_LiveForms;
     }
     m_Listeners.DetachAll();
-    if (!luaUIFunction.IsValid() || !LuaUIManager.IsValid()) {
-        LuaComponent* lua = GameEntry::Lua();
-        luab::LuaState* state = lua ? lua->LuaState() : nullptr;
-        if (state) {
-            lua_State* L = state->L();
-            lua_getglobal(L, "UIManager");
-            luab::LuaRef manager = luab::LuaRef::FromStack(L, -1);
-            lua_pop(L, 1);
-            if (manager.Type() == LUA_TTABLE) {
-                LuaUIManager = luab::LuaTable(manager);
-                luaUIFunction = state->GetFunction("UIManager.CallUIFunction");
-            } else {
-                fw::Log::Warning("Lua table UIManager not exists");
-            }
-        }
-    }
-    if (!luaUIFunction.IsValid() || !LuaUIManager.IsValid()) {
-        fw::Log::Error("LuaFormLogic: lua中没有UIManager的CallUIFunction方法");
+    if (!FindDispatcher()) {
+        fw::Log::Error(kNoDispatcher);
         return;
     }
     std::string name = FormNameOf(*GetGameObject());

@@ -24,8 +24,9 @@ namespace GameMain::Runtime {
 // found no dispatcher dispatches nothing, even once another form has found it.
 //
 // The dispatcher is looked up at each init until found and kept for all such forms while one
-// of them lives. Click bindings are kept per control; removing one detaches its listener
-// too, so a released function is never called.
+// of them lives and the script state stays the same; after a restart a living form finds the
+// new state's dispatcher at its next step. Click bindings are kept per control; removing one
+// detaches its listener too, so a released function is never called.
 class LuaFormLogic final : public UGuiForm {
 public:
     static constexpr int ClickSoundId = 3005;
@@ -71,6 +72,8 @@ private:
     void Bind(eng::GameObject* go, const luab::LuaFunction& fn, eng::ControlEventBase::ErasedListener listener);
     template <typename... Args>
     void Dispatch(const std::string& target, std::string_view function, const Args&... args) const;
+    // Keeps the live state's dispatcher in the statics; false when it has none.
+    static bool FindDispatcher();
     // "GameMain.GetUISoundInfo"(3005).AssetName, played as a UI sound; nothing on a failure.
     static void PlayCommonClickSound();
 

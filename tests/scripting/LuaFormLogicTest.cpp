@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/framework/UIForm.h"
 #include "platform/framework/UIModule.h"
 #include "platform/lua/LuaRef.h"
+#include "scripting/LuaComponent.h"
 #include "scripting/LuaFormLogic.h"
+#include "shell/GameEntry.h"
 #include "tests/support/FormHarness.h"
 #include "ui/UIBtnSound.h"
 
@@ -189,6 +192,51 @@ TEST_F(LuaFormLogicTest, BindingsAreKeptPerControlAndRemovingThemDetachesTheList
     h().Run("F = nil Ok = nil Name = nil collectgarbage()");
     h().Step(2);
     EXPECT_EQ(h().State().LiveRefCount(), baseline);
+}
+
+// A restart closes the script state under a form that lives on: without a state, and in a
+// new state without a dispatcher, its steps do nothing (the latter logged); once the new
+// state has one, they go there, and nothing of the old state stays held.
+TEST_F(LuaFormLogicTest, AFormThatOutlivesARestartDispatchesToTheNewState) {
+    using GameMain::Runtime::GameEntry;
+    using GameMain::Runtime::LuaComponent;
+    h().Run(kRecordingManager);
+    LuaFormLogic* logic = Logic(OpenForm("Bag"));
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(Calls().size(), 5u);
+    std::weak_ptr<luab::StateLife> oldLife = h().State().Life();
+    eng::Transform* root = h().Lua().GetGameObject()->GetTransform()->Parent();
+    eng::GameObject::Destroy(h().Lua().GetGameObject());
+    f.Step();
+    logic->OnPause();
+
+    auto* lua = eng::GameObject::Create("Lua", root)->AddComponent<LuaComponent>();
+    eng::GameObject::Create("Entry", root)->AddComponent<GameEntry>();  // finds the new component
+    f.Step();
+    ASSERT_EQ(GameEntry::Lua(), lua);
+    lua->StartLuaVM();
+    luab::LuaState& state = *lua->LuaState();
+    h().Logs().Clear();
+    logic->OnResume();
+    EXPECT_EQ(h().Logs().Count("LuaFormLogic: lua中没有UIManager的CallUIFunction方法"), 1);
+
+    state.DoString(kRecordingManager);
+    state.ProcessReleaseQueue();
+    int baseline = state.LiveRefCount();
+    logic->OnRefocus({});
+    logic->OnDepthChanged(2, 3);
+    std::vector<luab::LuaRef> calls = state.DoString("return Calls");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].As<std::vector<std::string>>(),
+              (std::vector<std::string>{"BagCtrl OnRefocus", "BagCtrl OnDepthChanged 2 3"}));
+    calls.clear();
+    EXPECT_TRUE(oldLife.expired()) << "the old state's references are let go";
+
+    eng::GameObject::Destroy(logic->GetGameObject());
+    f.Step();
+    EXPECT_EQ(state.DoString("return #Calls")[0].As<int>(), 4) << "its teardown reaches the new dispatcher too";
+    state.ProcessReleaseQueue();
+    EXPECT_EQ(state.LiveRefCount(), baseline);
 }
 
 }  // namespace
