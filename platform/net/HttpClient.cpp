@@ -72,75 +72,83 @@ struct Link {
     }
 };
 
-// Body bytes in one piece: room that a socket read fills, handed on whole.
-struct Piece {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-};
+// Bodies at least this long are hashed on a thread of their own, received into its ring.
+constexpr int64_t kBackgroundHashBytes = 8 << 20;
+constexpr size_t kSlotBytes = 1 << 20;
+constexpr size_t kSlots = 4;
 
-// MD5 on a thread of its own, so that a large body is hashed while its next bytes arrive:
-// pieces queue (a few at most; Add waits for room) and come back empty for reuse.
-class BackgroundMd5 {
+// MD5 on a thread of its own, so that a large body is hashed while its next bytes arrive and
+// are written. The connection's thread fills a slot of a fixed ring and hands it on; the slot
+// is free again once hashed, so memory stays at the ring's size however long the body.
+class HashRing {
 public:
-    BackgroundMd5() : m_Thread([this] { Run(); }) {}
-    ~BackgroundMd5() { Hex(); }
+    HashRing() : m_Room(new char[kSlots * kSlotBytes]), m_Thread([this] { Run(); }) {}
+    ~HashRing() { Hex(); }
+    HashRing(const HashRing&) = delete;
+    HashRing& operator=(const HashRing&) = delete;
 
-    // Hashes the piece's first `size` bytes; returns an empty piece of `capacity` bytes.
-    Piece Add(Piece piece, size_t capacity) {
+    // The slot to fill next (kSlotBytes long), once the hash is done with it.
+    char* Next() {
         std::unique_lock lock(m_Mutex);
-        m_Room.wait(lock, [&] { return m_Queue.size() < kDepth; });
-        m_Queue.push_back(std::move(piece));
-        m_Ready.notify_one();
-        if (m_Spare.empty()) return Piece{std::unique_ptr<char[]>(new char[capacity]), capacity};
-        Piece spare = std::move(m_Spare.back());
-        m_Spare.pop_back();
-        return spare;
+        m_Freed.wait(lock, [&] { return m_Queued < kSlots; });
+        return Slot(m_Next);
     }
-    // Waits for the queued pieces; "" when the digest failed.
+    // Hashes the first `size` bytes of the slot Next gave. The caller may go on reading them
+    // until it calls Next again.
+    void Hand(size_t size) {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Sizes[m_Next] = size;
+            m_Next = (m_Next + 1) % kSlots;
+            ++m_Queued;
+        }
+        m_Filled.notify_one();
+    }
+    // Waits for the slots handed so far; "" when the digest failed.
     std::string Hex() {
         {
             std::lock_guard lock(m_Mutex);
             m_Closed = true;
         }
-        m_Ready.notify_one();
+        m_Filled.notify_one();
         if (m_Thread.joinable()) m_Thread.join();
         return m_Hex;
     }
 
 private:
-    static constexpr size_t kDepth = 4;
+    char* Slot(size_t i) const { return m_Room.get() + i * kSlotBytes; }
 
     void Run() {
         base::Md5 md5;
-        for (;;) {
-            Piece piece;
+        for (size_t at = 0;; at = (at + 1) % kSlots) {
+            size_t size;
             {
                 std::unique_lock lock(m_Mutex);
-                m_Ready.wait(lock, [&] { return !m_Queue.empty() || m_Closed; });
-                if (m_Queue.empty()) break;
-                piece = std::move(m_Queue.front());
-                m_Queue.pop_front();
+                m_Filled.wait(lock, [&] { return m_Queued > 0 || m_Closed; });
+                if (m_Queued == 0) break;
+                size = m_Sizes[at];
             }
-            md5.Update(std::string_view(piece.data.get(), piece.size));
-            std::lock_guard lock(m_Mutex);
-            m_Spare.push_back(std::move(piece));
-            m_Room.notify_one();
+            md5.Update(std::string_view(Slot(at), size));
+            {
+                std::lock_guard lock(m_Mutex);
+                --m_Queued;
+            }
+            m_Freed.notify_one();
         }
         m_Hex = md5.Hex();
     }
 
+    const std::unique_ptr<char[]> m_Room;
     std::mutex m_Mutex;
-    std::condition_variable m_Ready;
-    std::condition_variable m_Room;
-    std::deque<Piece> m_Queue;
-    std::vector<Piece> m_Spare;
+    std::condition_variable m_Filled;
+    std::condition_variable m_Freed;
+    size_t m_Sizes[kSlots] = {};
+    size_t m_Next = 0;    // the slot the connection fills
+    size_t m_Queued = 0;  // slots handed and not yet hashed, from the one being hashed on
     bool m_Closed = false;
     std::string m_Hex;
     std::thread m_Thread;
 };
-
-// Bodies at least this long are hashed on a thread of their own.
-constexpr int64_t kBackgroundHashBytes = 8 << 20;
 
 std::string OriginOf(const Url& u, const TlsConfig& tls) {
     return u.scheme + "://" + u.host + ":" + std::to_string(u.port) + "\n" + tls.extraCaFile;
@@ -439,37 +447,63 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         }
         const auto length = parser.content_length();
         const int64_t total = length ? static_cast<int64_t>(*length) : -1;
-        // Room for large reads of a large body (rather than the parser's 512-byte default);
-        // a small one gets no more than it needs.
-        const size_t room = total >= 0 ? std::clamp<size_t>(static_cast<size_t>(total), 4096, kChunkBytes) : kChunkBytes;
-        buffer.reserve(room);
-        Piece chunk{std::unique_ptr<char[]>(new char[room]), room};
         std::optional<base::Md5> md5;
-        std::optional<BackgroundMd5> backgroundMd5;
+        std::optional<HashRing> ring;
         if (toFile && options.md5) {
-            // A coded body is hashed as decoded, which does not come in the read pieces.
-            if (total >= kBackgroundHashBytes && decoder->Identity()) backgroundMd5.emplace();
+            // A coded body is hashed as decoded, which is not what the slots hold.
+            if (total >= kBackgroundHashBytes && decoder->Identity()) ring.emplace();
             else md5.emplace();
         }
+        // Bytes gather in a slot and go on a slot at a time: large writes, few hand-overs. A
+        // small body gets no more room than it needs.
+        const size_t room =
+            ring ? kSlotBytes : total >= 0 ? std::clamp<size_t>(static_cast<size_t>(total), 4096, kChunkBytes) : kChunkBytes;
+        std::unique_ptr<char[]> own(ring ? nullptr : new char[room]);
+        char* slot = ring ? ring->Next() : own.get();
+        size_t filled = 0;
+        // A body of known length is read straight into the slot, past the parser, which would
+        // copy it through its own buffer; chunked and unbounded bodies need the parser.
+        if (!length) buffer.reserve(room);
+        uint64_t left = length.value_or(0);
         uint64_t received = 0;
         std::string decoded;
         uint64_t decodedTotal = 0;
-        while (!parser.is_done()) {
-            parser.get().body().data = chunk.data.get();
-            parser.get().body().size = room;
-            // One socket read at a time, so that every byte that arrives restarts the idle wait.
-            const size_t got = co_await http::async_read_some(s, buffer, parser, Await(ec));
+        for (bool end = parser.is_done(); !end;) {
+            size_t n = 0;
+            size_t got = 0;
+            if (length) {
+                const size_t want = static_cast<size_t>(std::min<uint64_t>(room - filled, left));
+                if (buffer.size() > 0) {
+                    // What came with the header.
+                    n = asio::buffer_copy(asio::buffer(slot + filled, want), buffer.data());
+                    buffer.consume(n);
+                } else {
+                    n = got = co_await s.async_read_some(asio::buffer(slot + filled, want), Await(ec));
+                    if (ec == asio::error::eof) ec = http::error::partial_message;
+                }
+                left -= n;
+                end = left == 0;
+            } else {
+                parser.get().body().data = slot + filled;
+                parser.get().body().size = room - filled;
+                // One socket read at a time, so that every byte that arrives restarts the idle wait.
+                got = co_await http::async_read_some(s, buffer, parser, Await(ec));
+                if (ec == http::error::need_buffer) ec = {};
+                n = room - filled - parser.get().body().size;
+                end = parser.is_done();
+            }
             if (Stopped()) co_return;
             if (got > 0) StillReceiving();
-            if (ec == http::error::need_buffer) ec = {};
             if (ec) {
                 hop.result.error = ReadError(ec);
                 co_return;
             }
-            const size_t n = room - parser.get().body().size;
-            if (n == 0) continue;
+            filled += n;
             received += n;
-            std::string_view bytes(chunk.data.get(), n);
+            if (toFile && n > 0) PostProgress(received, total);
+            if (filled < room && !end) continue;
+            std::string_view bytes(slot, filled);
+            filled = 0;
             if (!decoder->Identity()) {
                 decoded.clear();
                 if (!decoder->Feed(bytes, decoded, codingError)) {
@@ -484,24 +518,22 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
                 }
                 bytes = decoded;
             }
-            if (toFile) {
-                file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                if (md5) md5->Update(bytes);
-                if (backgroundMd5) {
-                    chunk.size = n;
-                    chunk = backgroundMd5->Add(std::move(chunk), room);
-                }
-                PostProgress(received, total);
-            } else {
+            if (!toFile) {
                 hop.result.body.append(bytes);
+                continue;
             }
+            // The hash starts on the slot while it is written here.
+            if (ring) ring->Hand(bytes.size());
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (md5) md5->Update(bytes);
+            if (ring && !end) slot = ring->Next();
         }
         if (!decoder->Finish(codingError)) {
             hop.result.error = codingError;
             co_return;
         }
         if (md5) bodyMd5 = md5->Hex();
-        if (backgroundMd5) bodyMd5 = backgroundMd5->Hex();
+        if (ring) bodyMd5 = ring->Hex();
         hop.result.state = State::Finished;
         hop.reusable = keepAlive && parser.keep_alive();
     }
