@@ -16,6 +16,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -82,7 +84,7 @@ constexpr size_t kSlots = 4;
 // is free again once hashed, so memory stays at the ring's size however long the body.
 class HashRing {
 public:
-    HashRing() : m_Room(new char[kSlots * kSlotBytes]), m_Thread([this] { Run(); }) {}
+    HashRing() : m_Room(Map()), m_Thread([this] { Run(); }) {}
     ~HashRing() { Hex(); }
     HashRing(const HashRing&) = delete;
     HashRing& operator=(const HashRing&) = delete;
@@ -116,6 +118,16 @@ public:
     }
 
 private:
+    // Mapped for the body alone: freed memory of this size would otherwise stay with the
+    // allocator of whichever connection thread had it, one ring's worth per thread.
+    struct Unmap {
+        void operator()(char* room) const { munmap(room, kSlots * kSlotBytes); }
+    };
+    static char* Map() {
+        void* room = mmap(nullptr, kSlots * kSlotBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (room == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<char*>(room);
+    }
     char* Slot(size_t i) const { return m_Room.get() + i * kSlotBytes; }
 
     void Run() {
@@ -138,7 +150,7 @@ private:
         m_Hex = md5.Hex();
     }
 
-    const std::unique_ptr<char[]> m_Room;
+    const std::unique_ptr<char, Unmap> m_Room;
     std::mutex m_Mutex;
     std::condition_variable m_Filled;
     std::condition_variable m_Freed;
