@@ -80,7 +80,11 @@ void RunUpdate(benchmark::State& state, bool large) {
                 });
             },
             [&](const std::string&, const std::string&) { done = false; });
-        updatetest::StepUntil(h, [&] { return done.has_value(); }, std::chrono::minutes(5));
+        // A frame at least every millisecond: the check, the start of the downloads and the
+        // closing report each wait for the next frame, and the figure is the update's, not
+        // that of a frame rate.
+        updatetest::StepUntil(h, [&] { return done.has_value(); }, std::chrono::minutes(5),
+                              std::chrono::milliseconds(1));
         if (!done.value_or(false)) state.SkipWithError("update failed");
     }
     state.SetBytesProcessed(state.iterations() * set.bytes);

@@ -98,10 +98,11 @@ private:
     GameMain::Tools::Packager::Result m_Last;
 };
 
-// Steps frames until pred holds; between frames it waits for network completions, never
-// past the deadline.
+// Steps frames until pred holds; between frames it waits for network completions, at most
+// `frame` each time and never past the deadline.
 inline bool StepUntil(testsupport::FrameworkHarness& h, const std::function<bool()>& pred,
-                      std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(10000),
+                      std::chrono::milliseconds frame = std::chrono::milliseconds(20)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!pred()) {
         auto now = std::chrono::steady_clock::now();
@@ -109,7 +110,7 @@ inline bool StepUntil(testsupport::FrameworkHarness& h, const std::function<bool
         h.Step();
         if (pred()) return true;
         if (base::MainThreadQueue::Instance().Pending() == 0)
-            base::MainThreadQueue::Instance().WaitForPost(std::min(deadline, now + std::chrono::milliseconds(20)));
+            base::MainThreadQueue::Instance().WaitForPost(std::min(deadline, now + frame));
     }
     return true;
 }
