@@ -1,5 +1,6 @@
 // Resource update from the loopback development server against a plain curl download of the
-// same files: 2,000 small resources, and one 200 MB resource.
+// same files: 2,000 small resources, and one 200 MB resource. For the large one, also the two
+// parts a checked download cannot go below: the download alone, unhashed, and MD5 alone.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -11,8 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/MainThreadQueue.h"
+#include "platform/base/Md5.h"
 #include "platform/framework/Modules.h"
 #include "platform/framework/ResourceModule.h"
+#include "platform/net/HttpClient.h"
 #include "tests/platform/framework/UpdateServer.h"
 
 namespace {
@@ -21,6 +25,12 @@ namespace fs = std::filesystem;
 
 constexpr int kSmallCount = 2000;
 constexpr int64_t kLargeBytes = 200ll << 20;
+
+std::string LargeChunk() {
+    std::string chunk(1 << 20, '\0');
+    for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    return chunk;
+}
 
 double PeakRssMegabytes() {
     rusage usage{};
@@ -36,8 +46,7 @@ struct Published {
 
     explicit Published(bool large) {
         if (large) {
-            std::string chunk(1 << 20, '\0');
-            for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>((i * 131) ^ (i >> 9));
+            const std::string chunk = LargeChunk();
             fs::create_directories(server.Source() / "Assets/Video");
             std::ofstream out(server.Source() / "Assets/Video/large.bin", std::ios::binary);
             for (int64_t i = 0; i < kLargeBytes / static_cast<int64_t>(chunk.size()); ++i) out << chunk;
@@ -111,6 +120,41 @@ void RunCurl(benchmark::State& state, bool large) {
     state.counters["files"] = static_cast<double>(set.names.size());
 }
 
+// The large file through the download client alone, on a pool's kept connection, not hashed.
+void BM_DownloadOneLargeFileUnhashed(benchmark::State& state) {
+    Published& set = Set(true);
+    const fs::path path = set.server.Out().parent_path() / "unhashed.bin";
+    auto pool = std::make_shared<pnet::HttpClient::Pool>(1, 1);
+    pnet::HttpClient::Options options;
+    options.pool = pool;
+    options.maxResponseBytes = static_cast<uint64_t>(kLargeBytes);
+    const auto url = pnet::Url::Parse(set.server.HotfixRes() + "/" + set.names[0]);
+    auto& queue = base::MainThreadQueue::Instance();
+    for (auto _ : state) {
+        fs::remove(path);
+        auto request = pnet::HttpClient::Get(*url, options);
+        std::optional<pnet::HttpClient::Result> result;
+        request->SendToFile(path.string(), nullptr, [&](const pnet::HttpClient::Result& r) { result = r; });
+        while (!result) {
+            queue.WaitForPost(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+            queue.Drain();
+        }
+        if (result->state != pnet::HttpClient::State::Finished) state.SkipWithError("download failed");
+    }
+    state.SetBytesProcessed(state.iterations() * set.bytes);
+}
+
+// MD5 of as many bytes as the large file, from memory, a piece at a time as the ring hands them.
+void BM_Md5OneLargeFile(benchmark::State& state) {
+    const std::string chunk = LargeChunk();
+    for (auto _ : state) {
+        base::Md5 md5;
+        for (int64_t i = 0; i < kLargeBytes / static_cast<int64_t>(chunk.size()); ++i) md5.Update(chunk);
+        benchmark::DoNotOptimize(md5.Hex());
+    }
+    state.SetBytesProcessed(state.iterations() * kLargeBytes);
+}
+
 void BM_UpdateOneLargeFile(benchmark::State& state) { RunUpdate(state, true); }
 void BM_CurlOneLargeFile(benchmark::State& state) { RunCurl(state, true); }
 void BM_UpdateSmallFiles(benchmark::State& state) { RunUpdate(state, false); }
@@ -119,6 +163,8 @@ void BM_CurlSmallFiles(benchmark::State& state) { RunCurl(state, false); }
 // The large file first, so that peak_rss_MB of its run is not lifted by the small set.
 BENCHMARK(BM_UpdateOneLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CurlOneLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DownloadOneLargeFileUnhashed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Md5OneLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_UpdateSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CurlSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
