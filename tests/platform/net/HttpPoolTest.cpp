@@ -96,6 +96,39 @@ TEST_F(HttpPoolTest, RequestsToOneServerShareAKeptConnectionAndReportTheMd5OfWha
     EXPECT_EQ(unhashed->BodyMd5(), "");
 }
 
+TEST_F(HttpPoolTest, ALargeHashedBodyThatIsCutShortOrAbortedLeavesNoFileAndThePoolGoesOn) {
+    // Large enough to be hashed on its own thread, and to be mid-body when it fails.
+    const std::string body = Pattern(9u << 20, 5);
+    Serve("large.bin", body);
+    const fs::path got = dir / "got-large.bin";
+    auto pool = std::make_shared<HttpClient::Pool>(1, 1);
+
+    server->CutAfter("/large.bin", (5 << 20) + 123, 1);
+    auto cut = Request("large.bin", pool);
+    auto failed = Download(*cut, "large.bin");
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->state, State::Error);
+    EXPECT_TRUE(failed->error.starts_with("reading the response: ")) << failed->error;
+    EXPECT_EQ(cut->BodyMd5(), "");
+
+    server->StallAfter("/large.bin", 3 << 20, 1);
+    auto stalled = Request("large.bin", pool);
+    uint64_t received = 0;
+    ASSERT_TRUE(stalled->SendToFile(got.string(), [&](uint64_t n, int64_t) { received = n; },
+                                    [](const HttpClient::Result&) { ADD_FAILURE(); }));
+    ASSERT_TRUE(nettest::PumpUntil([&] { return received >= (2u << 20); }));
+    stalled->Abort();
+    base::MainThreadQueue::Instance().Drain();
+    EXPECT_FALSE(fs::exists(got) || fs::exists(got.string() + ".part"));
+
+    auto whole = Request("large.bin", pool);
+    auto result = Download(*whole, "large.bin");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->state, State::Finished) << result->error;
+    EXPECT_EQ(ReadFile(got), body);
+    EXPECT_EQ(whole->BodyMd5(), base::Md5Hex(body));
+}
+
 TEST_F(HttpPoolTest, AConnectionTheServerClosedMeanwhileIsReplacedAndTheRequestSentAgain) {
     Serve("x.bin", "first");
     auto pool = std::make_shared<HttpClient::Pool>(1, 1);
