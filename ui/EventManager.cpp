@@ -197,17 +197,17 @@ void EventManager::Click(const Entry& info) {
     eng::GameObject* go = info->go.Get();
     if (go) PlayCommonClickSound(*go);
     const luab::LuaFunction& fn = info->luaFunction;
-    lua_State* L = fn.L();
-    if (!L) {
+    luab::LuaState* state = fn.State();
+    if (!state) {
         fn.Call(go);  // throws the binding's error for a function that is gone
         return;
     }
-    luab::LuaState& state = luab::LuaState::From(L);
+    lua_State* L = state->L();
     int top = lua_gettop(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, state.TracebackRef());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
     fn.Push(L);
     luab::Push(L, go);
-    CallAboveHandler(state, top, 1);
+    CallAboveHandler(*state, top, 1);
 }
 
 void EventManager::Rearm(const Entry& info) {
