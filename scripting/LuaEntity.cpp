@@ -23,7 +23,7 @@ void LuaEntity::OnShow(const std::any& userData) {
         callback.Call(GetGameObject(), this);
         return;
     }
-    m_luaEntityGroup = m_LuaData->GroupName() + "Group";
+    m_luaEntityGroup.assign(m_LuaData->GroupName()).append("Group");
     LuaComponent* lua = GameEntry::Lua();
     if (!lua) return;
     lua->CallMethod(m_luaEntityGroup, "OnShow", m_LuaData, GetGameObject(), this);

@@ -59,7 +59,12 @@ std::string AssetUtility::GetUISoundAsset(std::string_view assetName) {
 }
 
 std::string AssetUtility::GetEntityAsset(std::string_view assetName) {
-    return base::Format("Assets/GameMain/Entities/{0}.prefab", assetName);
+    // Made on every entity show, so put together in one allocation.
+    constexpr std::string_view head = "Assets/GameMain/Entities/", tail = ".prefab";
+    std::string path;
+    path.reserve(head.size() + assetName.size() + tail.size());
+    path.append(head).append(assetName).append(tail);
+    return path;
 }
 
 std::string AssetUtility::GetUIFormAsset(std::string_view assetName) {

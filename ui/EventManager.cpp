@@ -30,6 +30,20 @@ eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
     if (auto entry = info.lock()) entry->isCanClick = true;
 }
 
+// Calls the function beneath `nargs` arguments on top, with the state's traceback handler at
+// top + 1, and leaves the stack at `top`; a script error throws ScriptError as
+// LuaState::Call does. The handler is pushed first, so nothing is moved on the stack.
+void CallAboveHandler(luab::LuaState& state, int top, int nargs) {
+    lua_State* L = state.L();
+    if (lua_pcall(L, nargs, 0, top + 1) != 0) {
+        luab::CallResult failure;
+        state.FailedCall(L, failure);
+        lua_settop(L, top);
+        throw luab::ScriptError(std::move(failure.message), std::move(failure.traceback));
+    }
+    lua_settop(L, top);
+}
+
 }  // namespace
 
 std::vector<EventManager::EventKind>& EventManager::KindTable() {
@@ -65,8 +79,27 @@ EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
 
 void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
     if (go.GetComponent<UIBtnSound>()) return;
-    if (LuaComponent* lua = GameEntry::Lua())
-        if (luab::LuaState* state = lua->LuaState()) state->CallPath("GameMain.PlayUIConmonClickSound");
+    LuaComponent* lua = GameEntry::Lua();
+    luab::LuaState* state = lua ? lua->LuaState() : nullptr;
+    lua_State* L = state ? state->L() : nullptr;
+    if (!L) return;
+    // Looked up afresh on every click, so that a replaced function plays from the next one. A
+    // raw hit is what indexing finds (metatables only answer misses) and the interned names
+    // spare the hashing; anything else takes the path lookup, which also logs a miss.
+    int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
+    state->PushName(L, "GameMain");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
+        state->PushName(L, "PlayUIConmonClickSound");
+        lua_rawget(L, -2);
+        if (lua_isfunction(L, -1)) {
+            CallAboveHandler(*state, top, 0);
+            return;
+        }
+    }
+    lua_settop(L, top);
+    state->CallPath("GameMain.PlayUIConmonClickSound");
 }
 
 EventManager& EventManager::GetInstance() {
@@ -163,7 +196,18 @@ void EventManager::Click(const Entry& info) {
     Rearm(info);
     eng::GameObject* go = info->go.Get();
     if (go) PlayCommonClickSound(*go);
-    info->luaFunction.Call(go);
+    const luab::LuaFunction& fn = info->luaFunction;
+    luab::LuaState* state = fn.State();
+    if (!state) {
+        fn.Call(go);  // throws the binding's error for a function that is gone
+        return;
+    }
+    lua_State* L = state->L();
+    int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
+    fn.Push(L);
+    luab::Push(L, go);
+    CallAboveHandler(*state, top, 1);
 }
 
 void EventManager::Rearm(const Entry& info) {

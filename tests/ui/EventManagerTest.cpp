@@ -125,6 +125,47 @@ TEST_F(EventManagerTest, AFailingHandlerIsLoggedByTheDispatcherAndTheButtonReArm
     EXPECT_EQ(h.EngineLogs().Count("handler went wrong"), 2);
 }
 
+TEST_F(EventManagerTest, EachClickFindsTheSoundScriptsHaveNow) {
+    struct Step {
+        const char* script;  // run before the click
+        const char* played;  // the sound's mark, or "" for none
+        bool handled;
+        const char* logged;  // a line the click logs, or ""
+    };
+    const Step steps[] = {
+        {"function GameMain.PlayUIConmonClickSound() Calls[#Calls + 1] = 'sound a' end", "sound a", true, ""},
+        {"function GameMain.PlayUIConmonClickSound() Calls[#Calls + 1] = 'sound b' end", "sound b", true, ""},
+        {"GameMain = setmetatable({}, {__index = {PlayUIConmonClickSound = function() Calls[#Calls + 1] = 'sound c' end}})",
+         "sound c", true, ""},
+        {"GameMain = setmetatable({}, {__index = function(_, k) return function() Calls[#Calls + 1] = 'sound d' end end})",
+         "sound d", true, ""},
+        {"GameMain = {}", "", true, "Lua function GameMain.PlayUIConmonClickSound not exists"},
+        {"GameMain = nil", "", true, "Lua function GameMain.PlayUIConmonClickSound not exists"},
+        // The error leaves the click before its handler, as a failing handler's would.
+        {"GameMain = {} function GameMain.PlayUIConmonClickSound() error('sound went wrong') end", "", false,
+         "sound went wrong"},
+        {"function GameMain.PlayUIConmonClickSound() Calls[#Calls + 1] = 'sound e' end", "sound e", true, ""},
+    };
+    h.Framework().Engine().ExpectEngineErrors(1);
+    eng::Button* ok = NewButton("Ok");
+    registry.AddEventListener(kOwner, &ok->onClick, ok->GetGameObject(), Recorder("click"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.script);
+        h.Run(step.script);
+        int logged = *step.logged ? h.EngineLogs().Count(step.logged) : 0;
+        ok->onClick.Invoke();
+        std::vector<std::string> expected;
+        if (*step.played) expected.push_back(step.played);
+        if (step.handled) expected.push_back("click Ok");
+        EXPECT_EQ(Calls(), expected);
+        if (*step.logged) {
+            EXPECT_EQ(h.EngineLogs().Count(step.logged), logged + 1);
+        }
+        EXPECT_EQ(lua_gettop(h.L()), 0);
+        h.Framework().Step(6, 0.1);
+    }
+}
+
 TEST_F(EventManagerTest, ValuesArePassedOnAndEveryTabSwitchSoundsWithoutDebounce) {
     AddStandInKind();
     eng::GameObject* go = eng::GameObject::Create("Controls");
