@@ -15,6 +15,10 @@ namespace {
 const char kContextKey = 0;
 // Well within the VM's limit on a function's arguments, and the decoder's 64-bit field mask.
 constexpr size_t kMaxConstructorFields = 64;
+// Messages a filler builds per call, and its arguments for their fields, well under the VM's
+// limit on a function's slots.
+constexpr size_t kMaxFillerItems = 16;
+constexpr size_t kMaxFillerArgs = 180;
 
 int NewTableRef(lua_State* L) {
     lua_newtable(L);
@@ -133,18 +137,35 @@ int Context::NewName(lua_State* L, const std::string& name) {
 // Decoding fills a new table fastest through the VM's own constructor: it copies a template
 // that has every key in place, so setting a field never adds a key. Names outside the plain
 // identifier characters (which could not be quoted as they stand) and messages with too many
-// fields for one function's arguments keep the field-by-field fill.
-int Context::NewConstructor(lua_State* L, const Type& t) {
-    if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return 0;
-    std::string params, entries;
-    for (size_t i = 0; i < t.fields.size(); ++i) {
-        const std::string& name = t.fields[i].name;
-        if (!IsPlainName(name)) return 0;
-        std::string arg = "a" + std::to_string(i);
-        params += (i ? "," : "") + arg;
-        entries += "[\"" + name + "\"]=" + arg + ",";
+// fields for one function's arguments keep the field-by-field fill. Repeated messages get a
+// second function that builds several at a time, which saves a call into the VM per message.
+void Context::NewConstructors(lua_State* L, Type& t) {
+    if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return;
+    const size_t n = t.fields.size();
+    if (!std::all_of(t.fields.begin(), t.fields.end(), [](const Field& f) { return IsPlainName(f.name); })) return;
+    // The constructor of one message whose fields are the arguments from a<first> on.
+    auto table = [&](size_t first) {
+        std::string entries;
+        for (size_t i = 0; i < n; ++i) entries += "[\"" + t.fields[i].name + "\"]=a" + std::to_string(first + i) + ",";
+        return "{" + entries + "}";
+    };
+    auto params = [](std::string list, size_t count) {
+        for (size_t i = 0; i < count; ++i) list += (list.empty() ? "a" : ",a") + std::to_string(i);
+        return list;
+    };
+    t.ctorIdx = NewFunction(L, "return function(" + params("", n) + ") return " + table(0) + " end");
+    const size_t items = n ? std::min(kMaxFillerItems, kMaxFillerArgs / n) : kMaxFillerItems;
+    if (items < 2) return;
+    std::string body;
+    for (size_t k = 1; k <= items; ++k) {
+        body += "t[n+" + std::to_string(k) + "]=" + table((k - 1) * n) + "\n";
+        if (k < items) body += "if c==" + std::to_string(k) + " then return end\n";
     }
-    std::string source = "return function(" + params + ") return {" + entries + "} end";
+    t.fillerIdx = NewFunction(L, "return function(" + params("t,n,c", items * n) + ")\n" + body + "end");
+    if (t.fillerIdx) t.fillerItems = static_cast<int>(items);
+}
+
+int Context::NewFunction(lua_State* L, const std::string& source) {
     if (luaL_loadbuffer(L, source.data(), source.size(), "=pb") != 0 || lua_pcall(L, 0, 1, 0) != 0) {
         lua_pop(L, 1);
         return 0;
@@ -163,7 +184,7 @@ bool Context::Load(lua_State* L, std::string_view data, size_t& errorOffset) {
         }
         t->distinctNames = names.size() == t->fields.size();
         for (EnumValue& v : t->values) v.nameIdx = NewName(L, v.name);
-        t->ctorIdx = NewConstructor(L, *t);
+        NewConstructors(L, *t);
         DropCached(L, t->name);
     }
     return true;

@@ -63,7 +63,10 @@ private:
     int NewName(lua_State* L, const std::string& name);
     // Stores the value on top of the stack (popping it) in the name table; returns its index.
     int NewEntry(lua_State* L);
-    int NewConstructor(lua_State* L, const Type& t);
+    // Sets the type's table constructor and filler (Type::ctorIdx, fillerIdx) where it can have them.
+    void NewConstructors(lua_State* L, Type& t);
+    // Compiles a chunk returning a function and stores the function in the name table.
+    int NewFunction(lua_State* L, const std::string& source);
     void PushCacheEntry(lua_State* L, int ref, const std::string& name) const;
 
     int m_Names;

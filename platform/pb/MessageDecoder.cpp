@@ -1,5 +1,7 @@
 #include "platform/pb/MessageDecoder.h"
 
+#include <bit>
+
 #include <lua.hpp>
 
 namespace pb {
@@ -29,6 +31,33 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
 }
 
 }  // namespace
+
+// Called per field: inline, so that the usual field costs no calls of ours.
+inline void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
+
+inline void MessageDecoder::Reserve(Target& to, const Field& f) {
+    if (!to.slots) {
+        PushName(f.nameIdx);
+        return;
+    }
+    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
+    // its own slot as it is pushed; skipped ones become nil.
+    int i = to.Index(f);
+    if (i > to.filled) {
+        lua_settop(m_L, to.slots + i - 1);
+        to.filled = i;
+    }
+}
+
+inline void MessageDecoder::Store(Target& to, const Field& f) {
+    if (!to.slots) {
+        lua_rawset(m_L, to.table);
+        return;
+    }
+    int i = to.Index(f);
+    if (i == to.filled) ++to.filled;
+    else lua_replace(m_L, to.slots + i);
+}
 
 bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
     m_Ctx.PushNames(m_L);
@@ -60,7 +89,6 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
     return false;
 }
 
-void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
 void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
     if (!to.slots) {
@@ -71,30 +99,6 @@ void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
     } else {
         lua_pushnil(m_L);
     }
-}
-
-void MessageDecoder::Reserve(Target& to, const Field& f) {
-    if (!to.slots) {
-        PushName(f.nameIdx);
-        return;
-    }
-    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
-    // its own slot as it is pushed; skipped ones become nil.
-    int i = to.Index(f);
-    if (i > to.filled) {
-        lua_settop(m_L, to.slots + i - 1);
-        to.filled = i;
-    }
-}
-
-void MessageDecoder::Store(Target& to, const Field& f) {
-    if (!to.slots) {
-        lua_rawset(m_L, to.table);
-        return;
-    }
-    int i = to.Index(f);
-    if (i == to.filled) ++to.filled;
-    else lua_replace(m_L, to.slots + i);
 }
 
 int MessageDecoder::ObtainTable(Target& to, const Field& f) {
@@ -122,9 +126,7 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     // One slot per field, then the constructor makes the table from them in one go.
     if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 8)) {
         PushName(t.ctorIdx);
-        Target to{t, 0, lua_gettop(m_L) + 1, 0};
-        if (!DecodeMessage(to, r, depth, true)) return false;
-        lua_settop(m_L, to.slots + n - 1);
+        if (!FillSlots(t, r, depth)) return false;
         lua_call(m_L, n, 1);
     } else {
         lua_createtable(m_L, 0, n);
@@ -133,6 +135,49 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     }
     FinishTable(t, lua_gettop(m_L));
     return true;
+}
+
+bool MessageDecoder::FillSlots(const Type& t, WireReader& r, int depth) {
+    Target to{t, 0, lua_gettop(m_L) + 1, 0};
+    if (!DecodeMessage(to, r, depth, true)) return false;
+    lua_settop(m_L, to.slots + static_cast<int>(t.fields.size()) - 1);
+    return true;
+}
+
+bool MessageDecoder::AddToBatch(Batch& b, const Field& f, int arr, int arrCount, WireReader& r, int depth,
+                                bool& ok) {
+    const Type& t = *f.sub;
+    const int n = static_cast<int>(t.fields.size());
+    if (!b.field) {
+        // The filler stores with plain assignments, which only a table without a metatable
+        // takes as raw sets.
+        if (!t.fillerIdx || depth >= kMaxDepth || NeedsFinish(t) || !lua_checkstack(m_L, 4 + t.fillerItems * n + 8)) {
+            return false;
+        }
+        if (lua_getmetatable(m_L, arr)) {
+            lua_pop(m_L, 1);
+            return false;
+        }
+        PushName(t.fillerIdx);
+        b = Batch{&f, lua_gettop(m_L), 0};
+        lua_pushvalue(m_L, arr);
+        lua_pushinteger(m_L, arrCount);
+        lua_pushnil(m_L);  // the count, known at the flush
+    }
+    lua_settop(m_L, b.fn + 3 + b.count * n);
+    ++b.count;
+    ok = FillSlots(t, r, depth);
+    return true;
+}
+
+void MessageDecoder::FlushBatch(Batch& b, int& arrCount) {
+    const int args = 3 + b.count * static_cast<int>(b.field->sub->fields.size());
+    lua_settop(m_L, b.fn + args);
+    lua_pushinteger(m_L, b.count);
+    lua_replace(m_L, b.fn + 3);
+    lua_call(m_L, args, 0);
+    arrCount += b.count;
+    b.field = nullptr;
 }
 
 bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
@@ -147,10 +192,21 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     int arr = 0;
     int arrCount = 0;
     uint64_t seen = 0;  // fields met, by index, for filling in defaults
+    Batch batch;
     while (!r.AtEnd()) {
         uint32_t number = 0, wt = 0;
         if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
         const Field* f = t.FindField(number);
+        if (batch.field && (f != batch.field || batch.count == f->sub->fillerItems)) FlushBatch(batch, arrCount);
+        // Most fields are singular scalars, stored as they are read.
+        if (number < t.byNumber.size() && t.byNumber[number].plain && t.byNumber[number].wireType == wt) {
+            const FieldEntry& e = t.byNumber[number];
+            if (e.index <= 64) seen |= uint64_t{1} << (e.index - 1);
+            Reserve(to, *f);
+            if (!PushValue(e.type, *f, r)) return Fail(t, f, "invalid value");
+            Store(to, *f);
+            continue;
+        }
         if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
                                                   !IsMessageOf(*f, TypeKind::Map))) {
             if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
@@ -176,7 +232,7 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
                 UseArray(to, *f, base, arrField, arr, arrCount, [&] { return PackedCount(p, n, expected); });
                 WireReader packed(p, n);
                 while (!packed.AtEnd()) {
-                    if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
+                    if (!PushValue(f->type, *f, packed)) return Fail(t, f, "invalid packed value");
                     lua_rawseti(m_L, arr, ++arrCount);
                 }
             } else if (wt == expected) {
@@ -186,8 +242,13 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
                     size_t n = 0;
                     if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
                     WireReader subReader(p, n);
+                    bool ok = true;
+                    if (AddToBatch(batch, *f, arr, arrCount, subReader, depth + 1, ok)) {
+                        if (!ok) return false;
+                        continue;
+                    }
                     if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
-                } else if (!PushValue(*f, r, wt)) {
+                } else if (!PushValue(f->type, *f, r)) {
                     return Fail(t, f, "invalid value");
                 }
                 lua_rawseti(m_L, arr, ++arrCount);
@@ -224,9 +285,10 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
             continue;
         }
         Reserve(to, *f);
-        if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
+        if (!PushValue(f->type, *f, r)) return Fail(t, f, "invalid value");
         Store(to, *f);
     }
+    if (batch.field) FlushBatch(batch, arrCount);
     if (!to.slots) lua_settop(m_L, base);
     FillFields(to, seen, fresh);
     return true;
@@ -282,7 +344,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     }
     if (keyAt) {
         WireReader kr(keyAt, static_cast<size_t>(end - keyAt));
-        if (!PushValue(*keyField, kr, WireTypeOf(keyField->type))) return Fail(entry, keyField, "invalid value");
+        if (!PushValue(keyField->type, *keyField, kr)) return Fail(entry, keyField, "invalid value");
     } else {
         m_Ctx.PushDefaultValue(m_L, *keyField);
     }
@@ -301,7 +363,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
         if (!NewMessage(*valueField->sub, sub, depth + 1)) return false;
     } else if (valueAt) {
         WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
-        if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
+        if (!PushValue(valueField->type, *valueField, vr)) return Fail(entry, valueField, "invalid value");
     } else {
         m_Ctx.PushDefaultValue(m_L, *valueField);
     }
@@ -309,31 +371,38 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     return true;
 }
 
-bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType) {
+bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
     uint64_t v = 0;
     uint32_t v32 = 0;
-    switch (wireType) {
-        case kVarint:
-            if (!r.ReadVarint(v)) return false;
-            break;
-        case kFixed32:
-            if (!r.ReadFixed32(v32)) return false;
-            break;
-        case kFixed64:
-            if (!r.ReadFixed64(v)) return false;
-            break;
-        default: break;
-    }
     const Int64Mode mode = m_Ctx.options.int64;
-    switch (f.type) {
-        case FieldType::Int32: lua_pushnumber(m_L, static_cast<int32_t>(static_cast<uint32_t>(v))); return true;
-        case FieldType::UInt32: lua_pushnumber(m_L, static_cast<uint32_t>(v)); return true;
-        case FieldType::SInt32: lua_pushnumber(m_L, ZigZagDecode32(static_cast<uint32_t>(v))); return true;
-        case FieldType::Int64: IntegerValue::Push(m_L, v, true, mode); return true;
-        case FieldType::UInt64: IntegerValue::Push(m_L, v, false, mode); return true;
-        case FieldType::SInt64: IntegerValue::Push(m_L, static_cast<uint64_t>(ZigZagDecode64(v)), true, mode); return true;
-        case FieldType::Bool: lua_pushboolean(m_L, v != 0); return true;
+    switch (type) {
+        case FieldType::Int32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, static_cast<int32_t>(static_cast<uint32_t>(v)));
+            return true;
+        case FieldType::UInt32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, static_cast<uint32_t>(v));
+            return true;
+        case FieldType::SInt32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, ZigZagDecode32(static_cast<uint32_t>(v)));
+            return true;
+        case FieldType::Int64:
+        case FieldType::UInt64:
+            if (!r.ReadVarint(v)) return false;
+            IntegerValue::Push(m_L, v, type == FieldType::Int64, mode);
+            return true;
+        case FieldType::SInt64:
+            if (!r.ReadVarint(v)) return false;
+            IntegerValue::Push(m_L, static_cast<uint64_t>(ZigZagDecode64(v)), true, mode);
+            return true;
+        case FieldType::Bool:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushboolean(m_L, v != 0);
+            return true;
         case FieldType::Enum: {
+            if (!r.ReadVarint(v)) return false;
             int32_t n = static_cast<int32_t>(static_cast<uint32_t>(v));
             const EnumValue* ev = nullptr;
             if (!m_Ctx.options.enumAsValue && IsMessageOf(f, TypeKind::Enum)) ev = f.sub->FindValue(n);
@@ -341,12 +410,27 @@ bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType)
             else lua_pushnumber(m_L, n);
             return true;
         }
-        case FieldType::Fixed32: lua_pushnumber(m_L, v32); return true;
-        case FieldType::SFixed32: lua_pushnumber(m_L, static_cast<int32_t>(v32)); return true;
-        case FieldType::Float: lua_pushnumber(m_L, FloatFromBits(v32)); return true;
-        case FieldType::Fixed64: IntegerValue::Push(m_L, v, false, mode); return true;
-        case FieldType::SFixed64: IntegerValue::Push(m_L, v, true, mode); return true;
-        case FieldType::Double: lua_pushnumber(m_L, DoubleFromBits(v)); return true;
+        case FieldType::Fixed32:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, v32);
+            return true;
+        case FieldType::SFixed32:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, static_cast<int32_t>(v32));
+            return true;
+        case FieldType::Float:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, FloatFromBits(v32));
+            return true;
+        case FieldType::Fixed64:
+        case FieldType::SFixed64:
+            if (!r.ReadFixed64(v)) return false;
+            IntegerValue::Push(m_L, v, type == FieldType::SFixed64, mode);
+            return true;
+        case FieldType::Double:
+            if (!r.ReadFixed64(v)) return false;
+            lua_pushnumber(m_L, DoubleFromBits(v));
+            return true;
         case FieldType::String:
         case FieldType::Bytes: {
             const char* p = nullptr;
@@ -379,9 +463,8 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
     }
     // In a table this decode made, a field not met is absent unless another has its name.
     const bool known = fresh && t.distinctNames;
-    for (size_t i = 0; i < t.fields.size(); ++i) {
-        const Field& f = t.fields[i];
-        if ((seen >> i & 1) || !f.TakesDefault()) continue;
+    for (uint64_t missing = t.defaultFields & ~seen; missing; missing &= missing - 1) {
+        const Field& f = t.fields[static_cast<size_t>(std::countr_zero(missing))];
         if (!known) {
             PushCurrent(to, f);
             bool absent = lua_isnil(m_L, -1);
@@ -394,14 +477,17 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
     }
 }
 
-void MessageDecoder::FinishTable(const Type& t, int table) {
+bool MessageDecoder::NeedsFinish(const Type& t) const {
     const Options& o = m_Ctx.options;
-    if (o.defaults == DefaultsMode::Metatable) {
+    return o.defaults == DefaultsMode::Metatable ||
+           !(o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t));
+}
+
+void MessageDecoder::FinishTable(const Type& t, int table) {
+    if (!NeedsFinish(t)) return;
+    if (m_Ctx.options.defaults == DefaultsMode::Metatable) {
         m_Ctx.PushMetatable(m_L, t);
         lua_setmetatable(m_L, table);
-        return;
-    }
-    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t)) {
         return;
     }
     m_Ctx.PushDefaults(m_L, t);

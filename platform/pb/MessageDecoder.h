@@ -30,11 +30,26 @@ private:
         int Index(const Field& f) const { return static_cast<int>(&f - t.fields.data()); }
     };
 
+    // Messages of repeated field `field` waiting on the stack for their type's filler, at
+    // `fn`: the filler, the array, the count already in it, the count to add, then one slot
+    // per field of each message.
+    struct Batch {
+        const Field* field = nullptr;
+        int fn = 0;
+        int count = 0;
+    };
+
     bool NewMessage(const Type& t, WireReader& r, int depth);
+    // Decodes into slots pushed from the top of the stack on, one per field of `t`.
+    bool FillSlots(const Type& t, WireReader& r, int depth);
+    // Adds a message of repeated field `f` to the batch, starting one when there is none.
+    // False when the field's messages cannot be batched; `ok` is false when decoding failed.
+    bool AddToBatch(Batch& b, const Field& f, int arr, int arrCount, WireReader& r, int depth, bool& ok);
+    void FlushBatch(Batch& b, int& arrCount);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
     bool DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth);
-    // Pushes a scalar (not message) value read with the given wire type.
-    bool PushValue(const Field& f, WireReader& r, uint32_t wireType);
+    // Pushes a scalar (not message) value of `type`, field `f`'s; read with its wire type.
+    bool PushValue(FieldType type, const Field& f, WireReader& r);
     void PushName(int nameIdx);
     // Pushes the field's value so far.
     void PushCurrent(const Target& to, const Field& f);
@@ -54,6 +69,7 @@ private:
     // The rest of the defaults, which work on the whole table: a metatable, or the type's
     // default table.
     void FinishTable(const Type& t, int table);
+    bool NeedsFinish(const Type& t) const;
     bool DefaultsByField(const Type& t) const;
     bool Fail(const Type& t, const Field* f, const char* what);
 
