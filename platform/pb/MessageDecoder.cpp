@@ -126,7 +126,7 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     // One slot per field, then the constructor makes the table from them in one go.
     if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 8)) {
         PushName(t.ctorIdx);
-        if (!FillSlots(t, r, depth)) return false;
+        if (!FillSlots(t, lua_gettop(m_L) + 1, r, depth)) return false;
         lua_call(m_L, n, 1);
     } else {
         lua_createtable(m_L, 0, n);
@@ -137,10 +137,11 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     return true;
 }
 
-bool MessageDecoder::FillSlots(const Type& t, WireReader& r, int depth) {
-    Target to{t, 0, lua_gettop(m_L) + 1, 0};
+bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int depth) {
+    Target to{t, 0, slots, 0};
     if (!DecodeMessage(to, r, depth, true)) return false;
-    lua_settop(m_L, to.slots + static_cast<int>(t.fields.size()) - 1);
+    const int n = static_cast<int>(t.fields.size());
+    if (to.filled < n) lua_settop(m_L, slots + n - 1);
     return true;
 }
 
@@ -164,9 +165,9 @@ bool MessageDecoder::AddToBatch(Batch& b, const Field& f, int arr, int arrCount,
         lua_pushinteger(m_L, arrCount);
         lua_pushnil(m_L);  // the count, known at the flush
     }
-    lua_settop(m_L, b.fn + 3 + b.count * n);
+    // The messages before this one filled all their slots.
+    ok = FillSlots(t, b.fn + 4 + b.count * n, r, depth);
     ++b.count;
-    ok = FillSlots(t, r, depth);
     return true;
 }
 
@@ -186,7 +187,7 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     // Filling slots, the room was made with theirs.
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
-    const int base = lua_gettop(m_L);
+    const int base = to.slots ? to.slots - 1 : lua_gettop(m_L);
     // The array of the repeated field read last, and where it is on the stack.
     const Field* arrField = nullptr;
     int arr = 0;
@@ -371,7 +372,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     return true;
 }
 
-bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
+[[gnu::always_inline]] inline bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
     uint64_t v = 0;
     uint32_t v32 = 0;
     const Int64Mode mode = m_Ctx.options.int64;

@@ -40,8 +40,8 @@ private:
     };
 
     bool NewMessage(const Type& t, WireReader& r, int depth);
-    // Decodes into slots pushed from the top of the stack on, one per field of `t`.
-    bool FillSlots(const Type& t, WireReader& r, int depth);
+    // Decodes into one slot per field of `t`, pushed from `slots` (the top of the stack + 1) on.
+    bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
     // Adds a message of repeated field `f` to the batch, starting one when there is none.
     // False when the field's messages cannot be batched; `ok` is false when decoding failed.
     bool AddToBatch(Batch& b, const Field& f, int arr, int arrCount, WireReader& r, int depth, bool& ok);
