@@ -283,7 +283,7 @@ void Context::PushMetatable(lua_State* L, const Type& t) {
 }
 
 void Context::PushDefaultValue(lua_State* L, const Field& f) const {
-    const char* text = f.hasDefault ? f.defaultText.c_str() : "0";
+    const char* text = f.defaultText.c_str();
     switch (f.type) {
 
         case FieldType::Bool: lua_pushboolean(L, f.hasDefault && f.defaultText == "true"); return;
@@ -308,11 +308,12 @@ void Context::PushDefaultValue(lua_State* L, const Field& f) const {
         case FieldType::Int64:
         case FieldType::SInt64:
         case FieldType::SFixed64:
-            IntegerValue::Push(L, static_cast<uint64_t>(std::strtoll(text, nullptr, 10)), true, options.int64);
+            IntegerValue::Push(L, f.hasDefault ? static_cast<uint64_t>(std::strtoll(text, nullptr, 10)) : 0, true,
+                               options.int64);
             return;
         case FieldType::UInt64:
         case FieldType::Fixed64:
-            IntegerValue::Push(L, std::strtoull(text, nullptr, 10), false, options.int64);
+            IntegerValue::Push(L, f.hasDefault ? std::strtoull(text, nullptr, 10) : 0, false, options.int64);
             return;
         // Decoding fills defaults in for every field it did not meet: no text to parse for zero.
         default: lua_pushnumber(L, f.hasDefault ? std::strtod(text, nullptr) : 0.0); return;

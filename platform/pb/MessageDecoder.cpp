@@ -145,24 +145,25 @@ bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int dept
     return true;
 }
 
-bool MessageDecoder::AddToBatch(Batch& b, const Field& f, int arr, int arrCount, WireReader& r, int depth,
-                                bool& ok) {
+bool MessageDecoder::AddToBatch(Walk& w, const Field& f, WireReader& r, bool& ok) {
     const Type& t = *f.sub;
     const int n = static_cast<int>(t.fields.size());
+    const int depth = w.depth + 1;
+    Batch& b = w.batch;
     if (!b.field) {
         // The filler stores with plain assignments, which only a table without a metatable
         // takes as raw sets.
         if (!t.fillerIdx || depth >= kMaxDepth || NeedsFinish(t) || !lua_checkstack(m_L, 4 + t.fillerItems * n + 8)) {
             return false;
         }
-        if (lua_getmetatable(m_L, arr)) {
+        if (lua_getmetatable(m_L, w.arr)) {
             lua_pop(m_L, 1);
             return false;
         }
         PushName(t.fillerIdx);
         b = Batch{&f, lua_gettop(m_L), 0};
-        lua_pushvalue(m_L, arr);
-        lua_pushinteger(m_L, arrCount);
+        lua_pushvalue(m_L, w.arr);
+        lua_pushinteger(m_L, w.arrCount);
         lua_pushnil(m_L);  // the count, known at the flush
     }
     // The messages before this one filled all their slots.
@@ -171,13 +172,14 @@ bool MessageDecoder::AddToBatch(Batch& b, const Field& f, int arr, int arrCount,
     return true;
 }
 
-void MessageDecoder::FlushBatch(Batch& b, int& arrCount) {
+void MessageDecoder::FlushBatch(Walk& w) {
+    Batch& b = w.batch;
     const int args = 3 + b.count * static_cast<int>(b.field->sub->fields.size());
     lua_settop(m_L, b.fn + args);
     lua_pushinteger(m_L, b.count);
     lua_replace(m_L, b.fn + 3);
     lua_call(m_L, args, 0);
-    arrCount += b.count;
+    w.arrCount += b.count;
     b.field = nullptr;
 }
 
@@ -186,132 +188,127 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     // Filling slots, the room was made with theirs.
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
-    // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
-    const int base = to.slots ? to.slots - 1 : lua_gettop(m_L);
-    // The array of the repeated field read last, and where it is on the stack.
-    const Field* arrField = nullptr;
-    int arr = 0;
-    int arrCount = 0;
-    uint64_t seen = 0;  // fields met, by index, for filling in defaults
-    Batch batch;
+    Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0, {}};
+    uint64_t seen = 0;
     while (!r.AtEnd()) {
         uint32_t number = 0, wt = 0;
         if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
-        const Field* f = t.FindField(number);
-        if (batch.field && (f != batch.field || batch.count == f->sub->fillerItems)) FlushBatch(batch, arrCount);
-        // Most fields are singular scalars, stored as they are read.
+        // Most fields are singular scalars, stored as they are read; the rest take the
+        // longer way, out of this loop.
         if (number < t.byNumber.size() && t.byNumber[number].plain && t.byNumber[number].wireType == wt) {
             const FieldEntry& e = t.byNumber[number];
+            const Field& f = t.fields[e.index - 1];
+            if (w.batch.field) FlushBatch(w);
             if (e.index <= 64) seen |= uint64_t{1} << (e.index - 1);
-            Reserve(to, *f);
-            if (!PushValue(e.type, *f, r)) return Fail(t, f, "invalid value");
-            Store(to, *f);
-            continue;
+            Reserve(to, f);
+            if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
+            Store(to, f);
+        } else if (!DecodeField(w, number, wt)) {
+            return false;
         }
-        if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
-                                                  !IsMessageOf(*f, TypeKind::Map))) {
-            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-            continue;
-        }
-        uint32_t expected = WireTypeOf(f->type);
-        if (f->label == Label::Repeated) {
-            if (f->IsMap()) {
-                const char* p = nullptr;
-                size_t n = 0;
-                if (wt != kBytes) {
-                    if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-                    continue;
-                }
-                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
-                int map = ObtainTable(to, *f);
-                if (!DecodeMapEntry(*f, p, n, map, depth)) return false;
-                lua_pop(m_L, 1);
-            } else if (wt == kBytes && expected != kBytes) {
-                const char* p = nullptr;
-                size_t n = 0;
-                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return PackedCount(p, n, expected); });
-                WireReader packed(p, n);
-                while (!packed.AtEnd()) {
-                    if (!PushValue(f->type, *f, packed)) return Fail(t, f, "invalid packed value");
-                    lua_rawseti(m_L, arr, ++arrCount);
-                }
-            } else if (wt == expected) {
-                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return RepeatCount(r, number, wt); });
-                if (f->type == FieldType::Message) {
-                    const char* p = nullptr;
-                    size_t n = 0;
-                    if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-                    WireReader subReader(p, n);
-                    bool ok = true;
-                    if (AddToBatch(batch, *f, arr, arrCount, subReader, depth + 1, ok)) {
-                        if (!ok) return false;
-                        continue;
-                    }
-                    if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
-                } else if (!PushValue(f->type, *f, r)) {
-                    return Fail(t, f, "invalid value");
-                }
-                lua_rawseti(m_L, arr, ++arrCount);
-            } else if (!r.Skip(number, wt)) {
-                return Fail(t, f, "invalid field data");
-            }
-            continue;
-        }
-        if (wt != expected) {
-            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-            continue;
-        }
-        size_t index = static_cast<size_t>(f - t.fields.data());
-        if (index < 64) seen |= uint64_t{1} << index;
-        if (f->oneof >= 0) ClearOtherOneofs(to, *f);
-        if (f->type == FieldType::Message) {
+    }
+    if (w.batch.field) FlushBatch(w);
+    if (!to.slots) lua_settop(m_L, w.base);
+    FillFields(to, seen | w.seen, fresh);
+    return true;
+}
+
+bool MessageDecoder::DecodeField(Walk& w, uint32_t number, uint32_t wt) {
+    Target& to = w.to;
+    const Type& t = to.t;
+    WireReader& r = w.r;
+    const Field* f = t.FindField(number);
+    if (w.batch.field && (f != w.batch.field || w.batch.count == f->sub->fillerItems)) FlushBatch(w);
+    if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
+                                              !IsMessageOf(*f, TypeKind::Map))) {
+        return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+    }
+    uint32_t expected = WireTypeOf(f->type);
+    if (f->label == Label::Repeated) {
+        if (f->IsMap()) {
             const char* p = nullptr;
             size_t n = 0;
-            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-            WireReader subReader(p, n);
-            // A message seen again merges into the one already decoded.
-            PushCurrent(to, *f);
-            if (lua_istable(m_L, -1)) {
-                Target sub{*f->sub, lua_gettop(m_L), 0, 0};
-                if (!DecodeMessage(sub, subReader, depth + 1, false)) return false;
-                FinishTable(*f->sub, sub.table);
-                lua_pop(m_L, 1);
-                continue;
-            }
+            if (wt != kBytes) return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
+            int map = ObtainTable(to, *f);
+            if (!DecodeMapEntry(*f, p, n, map, w.depth)) return false;
             lua_pop(m_L, 1);
-            Reserve(to, *f);
-            if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
-            Store(to, *f);
-            continue;
+        } else if (wt == kBytes && expected != kBytes) {
+            const char* p = nullptr;
+            size_t n = 0;
+            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
+            UseArray(w, *f, [&] { return PackedCount(p, n, expected); });
+            WireReader packed(p, n);
+            while (!packed.AtEnd()) {
+                if (!PushValue(f->type, *f, packed)) return Fail(t, f, "invalid packed value");
+                lua_rawseti(m_L, w.arr, ++w.arrCount);
+            }
+        } else if (wt == expected) {
+            UseArray(w, *f, [&] { return RepeatCount(r, number, wt); });
+            if (f->type == FieldType::Message) {
+                const char* p = nullptr;
+                size_t n = 0;
+                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+                WireReader subReader(p, n);
+                bool ok = true;
+                if (AddToBatch(w, *f, subReader, ok)) return ok;
+                if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
+            } else if (!PushValue(f->type, *f, r)) {
+                return Fail(t, f, "invalid value");
+            }
+            lua_rawseti(m_L, w.arr, ++w.arrCount);
+        } else if (!r.Skip(number, wt)) {
+            return Fail(t, f, "invalid field data");
         }
-        Reserve(to, *f);
-        if (!PushValue(f->type, *f, r)) return Fail(t, f, "invalid value");
-        Store(to, *f);
+        return true;
     }
-    if (batch.field) FlushBatch(batch, arrCount);
-    if (!to.slots) lua_settop(m_L, base);
-    FillFields(to, seen, fresh);
+    if (wt != expected) return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+    size_t index = static_cast<size_t>(f - t.fields.data());
+    if (index < 64) w.seen |= uint64_t{1} << index;
+    if (f->oneof >= 0) ClearOtherOneofs(to, *f);
+    if (f->type == FieldType::Message) {
+        const char* p = nullptr;
+        size_t n = 0;
+        if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+        WireReader subReader(p, n);
+        // A message seen again merges into the one already decoded.
+        PushCurrent(to, *f);
+        if (lua_istable(m_L, -1)) {
+            Target sub{*f->sub, lua_gettop(m_L), 0, 0};
+            if (!DecodeMessage(sub, subReader, w.depth + 1, false)) return false;
+            FinishTable(*f->sub, sub.table);
+            lua_pop(m_L, 1);
+            return true;
+        }
+        lua_pop(m_L, 1);
+        Reserve(to, *f);
+        if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
+        Store(to, *f);
+        return true;
+    }
+    Reserve(to, *f);
+    if (!PushValue(f->type, *f, r)) return Fail(t, f, "invalid value");
+    Store(to, *f);
     return true;
 }
 
 template <typename Count>
-void MessageDecoder::UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount,
-                              Count count) {
-    if (arrField == &f) return;
-    if (!to.slots) lua_settop(m_L, base);
-    arrField = &f;
+void MessageDecoder::UseArray(Walk& w, const Field& f, Count count) {
+    if (w.arrField == &f) return;
+    Target& to = w.to;
+    if (!to.slots) lua_settop(m_L, w.base);
+    w.arrField = &f;
     // Filling a table, a copy of the array stays on the stack; a slot holds the array itself.
-    arr = to.slots ? to.slots + to.Index(f) : base + 1;
+    w.arr = to.slots ? to.slots + to.Index(f) : w.base + 1;
     PushCurrent(to, f);
     if (lua_istable(m_L, -1)) {
-        arrCount = static_cast<int>(lua_objlen(m_L, -1));
+        w.arrCount = static_cast<int>(lua_objlen(m_L, -1));
         if (to.slots) lua_pop(m_L, 1);
         return;
     }
     // Counted only for a new array: fields that take turns must not rescan the rest each time.
     lua_pop(m_L, 1);
-    arrCount = 0;
+    w.arrCount = 0;
     if (to.slots) {
         Reserve(to, f);
         lua_createtable(m_L, count(), 0);
@@ -458,14 +455,16 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
             lua_pop(m_L, 1);
         }
     }
+    const uint64_t missing = t.defaultFields & ~seen;
+    if (!missing) return;
     if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
         (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {
         return;
     }
     // In a table this decode made, a field not met is absent unless another has its name.
     const bool known = fresh && t.distinctNames;
-    for (uint64_t missing = t.defaultFields & ~seen; missing; missing &= missing - 1) {
-        const Field& f = t.fields[static_cast<size_t>(std::countr_zero(missing))];
+    for (uint64_t left = missing; left; left &= left - 1) {
+        const Field& f = t.fields[static_cast<size_t>(std::countr_zero(left))];
         if (!known) {
             PushCurrent(to, f);
             bool absent = lua_isnil(m_L, -1);

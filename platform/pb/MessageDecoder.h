@@ -39,14 +39,30 @@ private:
         int count = 0;
     };
 
+    // One message's decoding between its fields.
+    struct Walk {
+        Target& to;
+        WireReader& r;
+        int depth;
+        int base;  // where the stack ends between fields when filling a table
+        // The array of the repeated field read last, where it is on the stack, and its length.
+        const Field* arrField = nullptr;
+        int arr = 0;
+        int arrCount = 0;
+        uint64_t seen = 0;  // fields read here, by index, for filling in defaults
+        Batch batch;
+    };
+
     bool NewMessage(const Type& t, WireReader& r, int depth);
     // Decodes into one slot per field of `t`, pushed from `slots` (the top of the stack + 1) on.
     bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
     // Adds a message of repeated field `f` to the batch, starting one when there is none.
     // False when the field's messages cannot be batched; `ok` is false when decoding failed.
-    bool AddToBatch(Batch& b, const Field& f, int arr, int arrCount, WireReader& r, int depth, bool& ok);
-    void FlushBatch(Batch& b, int& arrCount);
+    bool AddToBatch(Walk& w, const Field& f, WireReader& r, bool& ok);
+    void FlushBatch(Walk& w);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
+    // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
+    bool DecodeField(Walk& w, uint32_t number, uint32_t wt);
     bool DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth);
     // Pushes a scalar (not message) value of `type`, field `f`'s; read with its wire type.
     bool PushValue(FieldType type, const Field& f, WireReader& r);
@@ -58,10 +74,10 @@ private:
     void Store(Target& to, const Field& f);
     // Pushes the table stored under the field, creating it when absent.
     int ObtainTable(Target& to, const Field& f);
-    // Makes `arr` the stack index of repeated field `f`'s array unless it is already; a new
+    // Makes `w.arr` the stack index of repeated field `f`'s array unless it is already; a new
     // one is made with room for count() values. Filling a table, a copy is pushed at base + 1.
     template <typename Count>
-    void UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount, Count count);
+    void UseArray(Walk& w, const Field& f, Count count);
     void ClearOtherOneofs(Target& to, const Field& f);
     // Adds default arrays and the defaults set field by field, as the options say; `seen`
     // marks fields read, by index.
