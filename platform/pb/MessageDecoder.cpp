@@ -30,6 +30,15 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
     return count;
 }
 
+// Reads the next value when it is another length-delimited one of field `number`.
+bool NextOfField(WireReader& r, uint32_t number, const char*& p, size_t& n) {
+    WireReader next = r;
+    uint32_t num = 0, wt = 0;
+    if (next.AtEnd() || !next.ReadTag(num, wt) || num != number || wt != kBytes || !next.ReadBytes(p, n)) return false;
+    r = next;
+    return true;
+}
+
 }  // namespace
 
 // Called per field: inline, so that the usual field costs no calls of ours.
@@ -145,42 +154,42 @@ bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int dept
     return true;
 }
 
-bool MessageDecoder::AddToBatch(Walk& w, const Field& f, WireReader& r, bool& ok) {
-    const Type& t = *f.sub;
-    const int n = static_cast<int>(t.fields.size());
-    const int depth = w.depth + 1;
-    Batch& b = w.batch;
-    if (!b.field) {
-        // The filler stores with plain assignments, which only a table without a metatable
-        // takes as raw sets.
-        if (!t.fillerIdx || depth >= kMaxDepth || NeedsFinish(t) || !lua_checkstack(m_L, 4 + t.fillerItems * n + 8)) {
-            return false;
-        }
-        if (lua_getmetatable(m_L, w.arr)) {
-            lua_pop(m_L, 1);
-            return false;
-        }
-        PushName(t.fillerIdx);
-        b = Batch{&f, lua_gettop(m_L), 0};
-        lua_pushvalue(m_L, w.arr);
-        lua_pushinteger(m_L, w.arrCount);
-        lua_pushnil(m_L);  // the count, known at the flush
+bool MessageDecoder::Fills(const Type& t, int arr, int depth) {
+    if (!t.fillerIdx || depth >= kMaxDepth || NeedsFinish(t) ||
+        !lua_checkstack(m_L, 4 + t.fillerItems * static_cast<int>(t.fields.size()) + 8)) {
+        return false;
     }
-    // The messages before this one filled all their slots.
-    ok = FillSlots(t, b.fn + 4 + b.count * n, r, depth);
-    ++b.count;
-    return true;
+    // The filler stores with plain assignments, which only a table without a metatable
+    // takes as raw sets.
+    if (!lua_getmetatable(m_L, arr)) return true;
+    lua_pop(m_L, 1);
+    return false;
 }
 
-void MessageDecoder::FlushBatch(Walk& w) {
-    Batch& b = w.batch;
-    const int args = 3 + b.count * static_cast<int>(b.field->sub->fields.size());
-    lua_settop(m_L, b.fn + args);
-    lua_pushinteger(m_L, b.count);
-    lua_replace(m_L, b.fn + 3);
-    lua_call(m_L, args, 0);
-    w.arrCount += b.count;
-    b.field = nullptr;
+bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n) {
+    const Type& t = *f.sub;
+    const int fields = static_cast<int>(t.fields.size());
+    bool more = true;
+    while (more) {
+        PushName(t.fillerIdx);
+        const int fn = lua_gettop(m_L);
+        lua_pushvalue(m_L, w.arr);
+        lua_pushinteger(m_L, w.arrCount);
+        lua_pushnil(m_L);  // the count, known at the end
+        int count = 0;
+        do {
+            WireReader sub(p, n);
+            // The messages before this one filled all their slots.
+            if (!FillSlots(t, fn + 4 + count * fields, sub, w.depth + 1)) return false;
+            ++count;
+            more = NextOfField(w.r, f.number, p, n);
+        } while (more && count < t.fillerItems);
+        lua_pushinteger(m_L, count);
+        lua_replace(m_L, fn + 3);
+        lua_call(m_L, 3 + count * fields, 0);
+        w.arrCount += count;
+    }
+    return true;
 }
 
 bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
@@ -188,7 +197,7 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     // Filling slots, the room was made with theirs.
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
-    Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0, {}};
+    Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0};
     uint64_t seen = 0;
     while (!r.AtEnd()) {
         uint32_t number = 0, wt = 0;
@@ -198,7 +207,6 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
         if (number < t.byNumber.size() && t.byNumber[number].plain && t.byNumber[number].wireType == wt) {
             const FieldEntry& e = t.byNumber[number];
             const Field& f = t.fields[e.index - 1];
-            if (w.batch.field) FlushBatch(w);
             if (e.index <= 64) seen |= uint64_t{1} << (e.index - 1);
             Reserve(to, f);
             if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
@@ -207,7 +215,6 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
             return false;
         }
     }
-    if (w.batch.field) FlushBatch(w);
     if (!to.slots) lua_settop(m_L, w.base);
     FillFields(to, seen | w.seen, fresh);
     return true;
@@ -218,7 +225,6 @@ bool MessageDecoder::DecodeField(Walk& w, uint32_t number, uint32_t wt) {
     const Type& t = to.t;
     WireReader& r = w.r;
     const Field* f = t.FindField(number);
-    if (w.batch.field && (f != w.batch.field || w.batch.count == f->sub->fillerItems)) FlushBatch(w);
     if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
                                               !IsMessageOf(*f, TypeKind::Map))) {
         return r.Skip(number, wt) || Fail(t, f, "invalid field data");
@@ -249,9 +255,8 @@ bool MessageDecoder::DecodeField(Walk& w, uint32_t number, uint32_t wt) {
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+                if (Fills(*f->sub, w.arr, w.depth + 1)) return DecodeRun(w, *f, p, n);
                 WireReader subReader(p, n);
-                bool ok = true;
-                if (AddToBatch(w, *f, subReader, ok)) return ok;
                 if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
             } else if (!PushValue(f->type, *f, r)) {
                 return Fail(t, f, "invalid value");

@@ -30,15 +30,6 @@ private:
         int Index(const Field& f) const { return static_cast<int>(&f - t.fields.data()); }
     };
 
-    // Messages of repeated field `field` waiting on the stack for their type's filler, at
-    // `fn`: the filler, the array, the count already in it, the count to add, then one slot
-    // per field of each message.
-    struct Batch {
-        const Field* field = nullptr;
-        int fn = 0;
-        int count = 0;
-    };
-
     // One message's decoding between its fields.
     struct Walk {
         Target& to;
@@ -50,16 +41,18 @@ private:
         int arr = 0;
         int arrCount = 0;
         uint64_t seen = 0;  // fields read here, by index, for filling in defaults
-        Batch batch;
     };
 
     bool NewMessage(const Type& t, WireReader& r, int depth);
     // Decodes into one slot per field of `t`, pushed from `slots` (the top of the stack + 1) on.
     bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
-    // Adds a message of repeated field `f` to the batch, starting one when there is none.
-    // False when the field's messages cannot be batched; `ok` is false when decoding failed.
-    bool AddToBatch(Walk& w, const Field& f, WireReader& r, bool& ok);
-    void FlushBatch(Walk& w);
+    // Whether the messages of type `t` going into the array at `arr` can be made by the
+    // type's filler, which builds several at a time.
+    bool Fills(const Type& t, int arr, int depth);
+    // Decodes the message at p, n and those of field `f` that follow it in a row into
+    // `w.arr`, through the filler: the filler, the array, the count already in it, the
+    // count to add, then one slot per field of each message.
+    bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
     // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
     bool DecodeField(Walk& w, uint32_t number, uint32_t wt);
