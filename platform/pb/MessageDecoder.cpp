@@ -44,26 +44,24 @@ bool NextOfField(WireReader& r, uint32_t number, const char*& p, size_t& n) {
 // Called per field: inline, so that the usual field costs no calls of ours.
 inline void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
-inline void MessageDecoder::Reserve(Target& to, const Field& f) {
+inline void MessageDecoder::Reserve(Target& to, int i) {
     if (!to.slots) {
-        PushName(f.nameIdx);
+        PushName(to.t.fields[static_cast<size_t>(i)].nameIdx);
         return;
     }
     // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
     // its own slot as it is pushed; skipped ones become nil.
-    int i = to.Index(f);
     if (i > to.filled) {
         lua_settop(m_L, to.slots + i - 1);
         to.filled = i;
     }
 }
 
-inline void MessageDecoder::Store(Target& to, const Field& f) {
+inline void MessageDecoder::Store(Target& to, int i) {
     if (!to.slots) {
         lua_rawset(m_L, to.table);
         return;
     }
-    int i = to.Index(f);
     if (i == to.filled) ++to.filled;
     else lua_replace(m_L, to.slots + i);
 }
@@ -114,9 +112,9 @@ int MessageDecoder::ObtainTable(Target& to, const Field& f) {
     PushCurrent(to, f);
     if (lua_istable(m_L, -1)) return lua_gettop(m_L);
     lua_pop(m_L, 1);
-    Reserve(to, f);
+    Reserve(to, to.Index(f));
     lua_newtable(m_L);
-    Store(to, f);
+    Store(to, to.Index(f));
     PushCurrent(to, f);
     return lua_gettop(m_L);
 }
@@ -124,9 +122,9 @@ int MessageDecoder::ObtainTable(Target& to, const Field& f) {
 void MessageDecoder::ClearOtherOneofs(Target& to, const Field& f) {
     for (const Field& other : to.t.fields) {
         if (other.oneof != f.oneof || &other == &f || (to.slots && to.Index(other) >= to.filled)) continue;
-        Reserve(to, other);
+        Reserve(to, to.Index(other));
         lua_pushnil(m_L);
-        Store(to, other);
+        Store(to, to.Index(other));
     }
 }
 
@@ -199,18 +197,21 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0};
     uint64_t seen = 0;
+    const FieldEntry* entries = t.byNumber.data();
+    const size_t entryCount = t.byNumber.size();
     while (!r.AtEnd()) {
         uint32_t number = 0, wt = 0;
         if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
         // Most fields are singular scalars, stored as they are read; the rest take the
         // longer way, out of this loop.
-        if (number < t.byNumber.size() && t.byNumber[number].plain && t.byNumber[number].wireType == wt) {
-            const FieldEntry& e = t.byNumber[number];
+        if (number < entryCount && entries[number].plain && entries[number].wireType == wt) {
+            const FieldEntry& e = entries[number];
             const Field& f = t.fields[e.index - 1];
-            if (e.index <= 64) seen |= uint64_t{1} << (e.index - 1);
-            Reserve(to, f);
+            const int i = static_cast<int>(e.index - 1);
+            if (i < 64) seen |= uint64_t{1} << i;
+            Reserve(to, i);
             if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
-            Store(to, f);
+            Store(to, i);
         } else if (!DecodeField(w, number, wt)) {
             return false;
         }
@@ -286,14 +287,14 @@ bool MessageDecoder::DecodeField(Walk& w, uint32_t number, uint32_t wt) {
             return true;
         }
         lua_pop(m_L, 1);
-        Reserve(to, *f);
+        Reserve(to, to.Index(*f));
         if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
-        Store(to, *f);
+        Store(to, to.Index(*f));
         return true;
     }
-    Reserve(to, *f);
+    Reserve(to, to.Index(*f));
     if (!PushValue(f->type, *f, r)) return Fail(t, f, "invalid value");
-    Store(to, *f);
+    Store(to, to.Index(*f));
     return true;
 }
 
@@ -315,9 +316,9 @@ void MessageDecoder::UseArray(Walk& w, const Field& f, Count count) {
     lua_pop(m_L, 1);
     w.arrCount = 0;
     if (to.slots) {
-        Reserve(to, f);
+        Reserve(to, to.Index(f));
         lua_createtable(m_L, count(), 0);
-        Store(to, f);
+        Store(to, to.Index(f));
         return;
     }
     lua_createtable(m_L, count(), 0);
@@ -476,9 +477,9 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
             lua_pop(m_L, 1);
             if (!absent) continue;
         }
-        Reserve(to, f);
+        Reserve(to, to.Index(f));
         m_Ctx.PushDefaultValue(m_L, f);
-        Store(to, f);
+        Store(to, to.Index(f));
     }
 }
 

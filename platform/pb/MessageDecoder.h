@@ -62,9 +62,10 @@ private:
     void PushName(int nameIdx);
     // Pushes the field's value so far.
     void PushCurrent(const Target& to, const Field& f);
-    // Storing a field: Reserve before pushing the value, then Store pops it into the field.
-    void Reserve(Target& to, const Field& f);
-    void Store(Target& to, const Field& f);
+    // Storing field `i` (by index): Reserve before pushing the value, then Store pops it
+    // into the field.
+    void Reserve(Target& to, int i);
+    void Store(Target& to, int i);
     // Pushes the table stored under the field, creating it when absent.
     int ObtainTable(Target& to, const Field& f);
     // Makes `w.arr` the stack index of repeated field `f`'s array unless it is already; a new
