@@ -200,11 +200,12 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     const FieldEntry* entries = t.byNumber.data();
     const size_t entryCount = t.byNumber.size();
     while (!r.AtEnd()) {
-        uint32_t number = 0, wt = 0;
-        if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
+        uint64_t tag = 0;
+        if (!r.ReadVarint(tag)) return Fail(t, nullptr, "invalid tag");
         // Most fields are singular scalars, stored as they are read; the rest take the
-        // longer way, out of this loop.
-        if (number < entryCount && entries[number].plain && entries[number].wireType == wt) {
+        // longer way, out of this loop. A field found this way has a valid tag.
+        const uint64_t number = tag >> 3;
+        if (number < entryCount && entries[number].plain && entries[number].wireType == (tag & 7)) {
             const FieldEntry& e = entries[number];
             const Field& f = t.fields[e.index - 1];
             const int i = static_cast<int>(e.index - 1);
@@ -212,19 +213,22 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
             Reserve(to, i);
             if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
             Store(to, i);
-        } else if (!DecodeField(w, number, wt)) {
+        } else if (!DecodeField(w, tag)) {
             return false;
         }
     }
     if (!to.slots) lua_settop(m_L, w.base);
-    FillFields(to, seen | w.seen, fresh);
+    const uint64_t missing = t.defaultFields & ~(seen | w.seen);
+    if (missing || m_Ctx.options.decodeDefaultArray) FillFields(to, missing, fresh);
     return true;
 }
 
-bool MessageDecoder::DecodeField(Walk& w, uint32_t number, uint32_t wt) {
+bool MessageDecoder::DecodeField(Walk& w, uint64_t tag) {
     Target& to = w.to;
     const Type& t = to.t;
     WireReader& r = w.r;
+    uint32_t number = 0, wt = 0;
+    if (!WireReader::SplitTag(tag, number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
     const Field* f = t.FindField(number);
     if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
                                               !IsMessageOf(*f, TypeKind::Map))) {
@@ -451,7 +455,7 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
     return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
 }
 
-void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
+void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
     const Type& t = to.t;
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
@@ -461,7 +465,6 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
             lua_pop(m_L, 1);
         }
     }
-    const uint64_t missing = t.defaultFields & ~seen;
     if (!missing) return;
     if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
         (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {

@@ -55,7 +55,8 @@ private:
     bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
     // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
-    bool DecodeField(Walk& w, uint32_t number, uint32_t wt);
+    // `tag` is as read, not checked yet.
+    bool DecodeField(Walk& w, uint64_t tag);
     bool DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth);
     // Pushes a scalar (not message) value of `type`, field `f`'s; read with its wire type.
     bool PushValue(FieldType type, const Field& f, WireReader& r);
@@ -73,9 +74,9 @@ private:
     template <typename Count>
     void UseArray(Walk& w, const Field& f, Count count);
     void ClearOtherOneofs(Target& to, const Field& f);
-    // Adds default arrays and the defaults set field by field, as the options say; `seen`
-    // marks fields read, by index.
-    void FillFields(Target& to, uint64_t seen, bool fresh);
+    // Adds default arrays and the defaults set field by field, as the options say; `missing`
+    // marks the fields that take defaults and were not read, by index.
+    void FillFields(Target& to, uint64_t missing, bool fresh);
     // The rest of the defaults, which work on the whole table: a metatable, or the type's
     // default table.
     void FinishTable(const Type& t, int table);
