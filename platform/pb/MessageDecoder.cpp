@@ -379,6 +379,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     return true;
 }
 
+// Inlined into each caller, so that reading and pushing a value costs no call of ours.
 [[gnu::always_inline]] inline bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
     uint64_t v = 0;
     uint32_t v32 = 0;

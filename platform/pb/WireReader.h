@@ -26,20 +26,6 @@ public:
             v = *m_Pos++;
             return true;
         }
-        // With room for the longest varint, the loop needs no end checks.
-        if (m_End - m_Pos >= 10) {
-            uint64_t result = 0;
-            for (int i = 0; i < 10; ++i) {
-                uint8_t b = m_Pos[i];
-                result |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
-                if (b < 0x80) {
-                    m_Pos += i + 1;
-                    v = result;
-                    return true;
-                }
-            }
-            return false;
-        }
         uint64_t result = 0;
         for (int shift = 0; shift < 70 && m_Pos < m_End; shift += 7) {
             uint8_t b = *m_Pos++;
