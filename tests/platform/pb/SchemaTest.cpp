@@ -204,13 +204,16 @@ TEST_F(PbSchemaTest, RepeatedMessagesKeepTheirOrderHoweverTheyArrive) {
         check_same(pb.decode("x.List", case[1], {}), case[2])
       end
 
-      -- A given array keeps what it holds and takes the new messages raw.
-      local guarded = setmetatable({ { a = -1, b = "kept" } }, { __newindex = function() error("not raw") end })
-      local t = pb.decode("x.List", cases[1][1], { entries = guarded })
-      assert(t.entries == guarded and #guarded == 41 and guarded[1].b == "kept" and guarded[40].a == 39)
+      -- A given array keeps what it holds and takes the new messages after it, raw.
+      local guard = { __newindex = function() error("not raw") end }
+      for _, given in ipairs({ { { b = "kept" } }, setmetatable({ { b = "kept" } }, guard) }) do
+        local t = pb.decode("x.List", cases[1][1], { entries = given })
+        assert(t.entries == given and #given == 41 and given[1].b == "kept")
+        check_same({ unpack(given, 2) }, full(long))
+      end
 
       pb.option("use_default_metatable")
-      t = pb.decode("x.List", cases[1][1])
+      local t = pb.decode("x.List", cases[1][1])
       for i = 1, 40 do
         local e = t.entries[i]
         assert(getmetatable(e) and e.a == (long[i].a or 0), i)
