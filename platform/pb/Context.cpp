@@ -79,6 +79,21 @@ std::string Unescape(const std::string& s) {
     return out;
 }
 
+// The table constructor of a message whose fields are the arguments from a<first> on.
+std::string TableSource(const Type& t, size_t first) {
+    std::string entries;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        entries += "[\"" + t.fields[i].name + "\"]=a" + std::to_string(first + i) + ",";
+    }
+    return "{" + entries + "}";
+}
+
+// `list`, then arguments a0 to a<count - 1>.
+std::string Params(std::string list, size_t count) {
+    for (size_t i = 0; i < count; ++i) list += (list.empty() ? "a" : ",a") + std::to_string(i);
+    return list;
+}
+
 }  // namespace
 
 Context::Context(lua_State* L)
@@ -137,32 +152,32 @@ int Context::NewName(lua_State* L, const std::string& name) {
 // Decoding fills a new table fastest through the VM's own constructor: it copies a template
 // that has every key in place, so setting a field never adds a key. Names outside the plain
 // identifier characters (which could not be quoted as they stand) and messages with too many
-// fields for one function's arguments keep the field-by-field fill. Repeated messages get a
-// second function that builds several at a time, which saves a call into the VM per message.
-void Context::NewConstructors(lua_State* L, Type& t) {
-    if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return;
+// fields for one function's arguments keep the field-by-field fill.
+int Context::NewConstructor(lua_State* L, const Type& t) {
+    if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return 0;
+    if (!std::all_of(t.fields.begin(), t.fields.end(), [](const Field& f) { return IsPlainName(f.name); })) return 0;
+    return NewFunction(L, "return function(" + Params("", t.fields.size()) + ") return " + TableSource(t, 0) + " end");
+}
+
+// Repeated messages are built several per call into their array, which saves a call into the
+// VM per message. Made on first use: most types are never repeated, and compiling one for
+// every type would make loading a schema several times slower.
+bool Context::MakeFiller(lua_State* L, Type& t) {
+    if (t.fillerIdx || !t.ctorIdx) return t.fillerIdx > 0;
+    t.fillerIdx = -1;
     const size_t n = t.fields.size();
-    if (!std::all_of(t.fields.begin(), t.fields.end(), [](const Field& f) { return IsPlainName(f.name); })) return;
-    // The constructor of one message whose fields are the arguments from a<first> on.
-    auto table = [&](size_t first) {
-        std::string entries;
-        for (size_t i = 0; i < n; ++i) entries += "[\"" + t.fields[i].name + "\"]=a" + std::to_string(first + i) + ",";
-        return "{" + entries + "}";
-    };
-    auto params = [](std::string list, size_t count) {
-        for (size_t i = 0; i < count; ++i) list += (list.empty() ? "a" : ",a") + std::to_string(i);
-        return list;
-    };
-    t.ctorIdx = NewFunction(L, "return function(" + params("", n) + ") return " + table(0) + " end");
     const size_t items = n ? std::min(kMaxFillerItems, kMaxFillerArgs / n) : kMaxFillerItems;
-    if (items < 2) return;
+    if (items < 2) return false;
     std::string body;
     for (size_t k = 1; k <= items; ++k) {
-        body += "t[n+" + std::to_string(k) + "]=" + table((k - 1) * n) + "\n";
+        body += "t[n+" + std::to_string(k) + "]=" + TableSource(t, (k - 1) * n) + "\n";
         if (k < items) body += "if c==" + std::to_string(k) + " then return end\n";
     }
-    t.fillerIdx = NewFunction(L, "return function(" + params("t,n,c", items * n) + ")\n" + body + "end");
-    if (t.fillerIdx) t.fillerItems = static_cast<int>(items);
+    if (int idx = NewFunction(L, "return function(" + Params("t,n,c", items * n) + ")\n" + body + "end")) {
+        t.fillerIdx = idx;
+        t.fillerItems = static_cast<int>(items);
+    }
+    return t.fillerIdx > 0;
 }
 
 int Context::NewFunction(lua_State* L, const std::string& source) {
@@ -184,7 +199,7 @@ bool Context::Load(lua_State* L, std::string_view data, size_t& errorOffset) {
         }
         t->distinctNames = names.size() == t->fields.size();
         for (EnumValue& v : t->values) v.nameIdx = NewName(L, v.name);
-        NewConstructors(L, *t);
+        t->ctorIdx = NewConstructor(L, *t);
         DropCached(L, t->name);
     }
     return true;

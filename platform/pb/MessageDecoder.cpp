@@ -152,8 +152,8 @@ bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int dept
     return true;
 }
 
-bool MessageDecoder::Fills(const Type& t, int arr, int depth) {
-    if (!t.fillerIdx || depth >= kMaxDepth || NeedsFinish(t) ||
+bool MessageDecoder::Fills(Type& t, int arr, int depth) {
+    if (depth >= kMaxDepth || NeedsFinish(t) || !m_Ctx.MakeFiller(m_L, t) ||
         !lua_checkstack(m_L, 4 + t.fillerItems * static_cast<int>(t.fields.size()) + 8)) {
         return false;
     }

@@ -48,7 +48,7 @@ private:
     bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
     // Whether the messages of type `t` going into the array at `arr` can be made by the
     // type's filler, which builds several at a time.
-    bool Fills(const Type& t, int arr, int depth);
+    bool Fills(Type& t, int arr, int depth);
     // Decodes the message at p, n and those of field `f` that follow it in a row into
     // `w.arr`, through the filler: the filler, the array, the count already in it, the
     // count to add, then one slot per field of each message.

@@ -92,7 +92,8 @@ struct Type {
     // one argument per field; 0 when there is none.
     int ctorIdx = 0;
     // Index of the function `(array, n, count, fields of item 1, fields of item 2, ...)` that
-    // stores up to `fillerItems` such messages at array[n + 1] on; 0 when there is none.
+    // stores up to `fillerItems` such messages at array[n + 1] on; 0 when not made yet, -1
+    // when there is none.
     int fillerIdx = 0;
     int fillerItems = 0;
 

@@ -212,13 +212,17 @@ TEST_F(PbSchemaTest, RepeatedMessagesKeepTheirOrderHoweverTheyArrive) {
         check_same({ unpack(given, 2) }, full(long))
       end
 
+      -- A type loaded again builds its messages with its new fields.
+      assert(pb.load(schema({ message("Entry", { field("a", 1, "TYPE_INT32"), field("c", 2, "TYPE_STRING") }) })))
+      check_same(pb.decode("x.List", cases[1][1]).entries[2], { a = 2, c = "e2" })
+
       pb.option("use_default_metatable")
       local t = pb.decode("x.List", cases[1][1])
       for i = 1, 40 do
         local e = t.entries[i]
         assert(getmetatable(e) and e.a == (long[i].a or 0), i)
       end
-      assert(rawget(t.entries[5], "a") == nil and t.entries[5].b == "")
+      assert(rawget(t.entries[5], "a") == nil and t.entries[5].c == "")
     )lua"),
               "");
 }
