@@ -15,6 +15,10 @@ namespace {
 const char kContextKey = 0;
 // Well within the VM's limit on a function's arguments, and the decoder's 64-bit field mask.
 constexpr size_t kMaxConstructorFields = 64;
+// Messages a filler builds per call, and its arguments for their fields, well under the VM's
+// limit on a function's slots.
+constexpr size_t kMaxFillerItems = 16;
+constexpr size_t kMaxFillerArgs = 180;
 
 int NewTableRef(lua_State* L) {
     lua_newtable(L);
@@ -73,6 +77,21 @@ std::string Unescape(const std::string& s) {
         }
     }
     return out;
+}
+
+// The table constructor of a message whose fields are the arguments from a<first> on.
+std::string TableSource(const Type& t, size_t first) {
+    std::string entries;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        entries += "[\"" + t.fields[i].name + "\"]=a" + std::to_string(first + i) + ",";
+    }
+    return "{" + entries + "}";
+}
+
+// `list`, then arguments a0 to a<count - 1>.
+std::string Params(std::string list, size_t count) {
+    for (size_t i = 0; i < count; ++i) list += (list.empty() ? "a" : ",a") + std::to_string(i);
+    return list;
 }
 
 }  // namespace
@@ -136,15 +155,32 @@ int Context::NewName(lua_State* L, const std::string& name) {
 // fields for one function's arguments keep the field-by-field fill.
 int Context::NewConstructor(lua_State* L, const Type& t) {
     if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return 0;
-    std::string params, entries;
-    for (size_t i = 0; i < t.fields.size(); ++i) {
-        const std::string& name = t.fields[i].name;
-        if (!IsPlainName(name)) return 0;
-        std::string arg = "a" + std::to_string(i);
-        params += (i ? "," : "") + arg;
-        entries += "[\"" + name + "\"]=" + arg + ",";
+    if (!std::all_of(t.fields.begin(), t.fields.end(), [](const Field& f) { return IsPlainName(f.name); })) return 0;
+    return NewFunction(L, "return function(" + Params("", t.fields.size()) + ") return " + TableSource(t, 0) + " end");
+}
+
+// Repeated messages are built several per call into their array, which saves a call into the
+// VM per message. Made on first use: most types are never repeated, and compiling one for
+// every type would make loading a schema several times slower.
+bool Context::MakeFiller(lua_State* L, Type& t) {
+    if (t.fillerIdx || !t.ctorIdx) return t.fillerIdx > 0;
+    t.fillerIdx = -1;
+    const size_t n = t.fields.size();
+    const size_t items = n ? std::min(kMaxFillerItems, kMaxFillerArgs / n) : kMaxFillerItems;
+    if (items < 2) return false;
+    std::string body;
+    for (size_t k = 1; k <= items; ++k) {
+        body += "t[n+" + std::to_string(k) + "]=" + TableSource(t, (k - 1) * n) + "\n";
+        if (k < items) body += "if c==" + std::to_string(k) + " then return end\n";
     }
-    std::string source = "return function(" + params + ") return {" + entries + "} end";
+    if (int idx = NewFunction(L, "return function(" + Params("t,n,c", items * n) + ")\n" + body + "end")) {
+        t.fillerIdx = idx;
+        t.fillerItems = static_cast<int>(items);
+    }
+    return t.fillerIdx > 0;
+}
+
+int Context::NewFunction(lua_State* L, const std::string& source) {
     if (luaL_loadbuffer(L, source.data(), source.size(), "=pb") != 0 || lua_pcall(L, 0, 1, 0) != 0) {
         lua_pop(L, 1);
         return 0;
@@ -262,7 +298,7 @@ void Context::PushMetatable(lua_State* L, const Type& t) {
 }
 
 void Context::PushDefaultValue(lua_State* L, const Field& f) const {
-    const char* text = f.hasDefault ? f.defaultText.c_str() : "0";
+    const char* text = f.defaultText.c_str();
     switch (f.type) {
 
         case FieldType::Bool: lua_pushboolean(L, f.hasDefault && f.defaultText == "true"); return;
@@ -287,11 +323,12 @@ void Context::PushDefaultValue(lua_State* L, const Field& f) const {
         case FieldType::Int64:
         case FieldType::SInt64:
         case FieldType::SFixed64:
-            IntegerValue::Push(L, static_cast<uint64_t>(std::strtoll(text, nullptr, 10)), true, options.int64);
+            IntegerValue::Push(L, f.hasDefault ? static_cast<uint64_t>(std::strtoll(text, nullptr, 10)) : 0, true,
+                               options.int64);
             return;
         case FieldType::UInt64:
         case FieldType::Fixed64:
-            IntegerValue::Push(L, std::strtoull(text, nullptr, 10), false, options.int64);
+            IntegerValue::Push(L, f.hasDefault ? std::strtoull(text, nullptr, 10) : 0, false, options.int64);
             return;
         // Decoding fills defaults in for every field it did not meet: no text to parse for zero.
         default: lua_pushnumber(L, f.hasDefault ? std::strtod(text, nullptr) : 0.0); return;

@@ -49,6 +49,8 @@ public:
     bool HasOwnDefaults(const Type& t) const;
     void PushMetatable(lua_State* L, const Type& t);
     void PushDefaultValue(lua_State* L, const Field& f) const;
+    // Makes the type's filler (Type::fillerIdx) unless it was tried before; false when it has none.
+    bool MakeFiller(lua_State* L, Type& t);
 
     Schema schema;
     Options options;
@@ -64,6 +66,8 @@ private:
     // Stores the value on top of the stack (popping it) in the name table; returns its index.
     int NewEntry(lua_State* L);
     int NewConstructor(lua_State* L, const Type& t);
+    // Compiles a chunk returning a function and stores the function in the name table.
+    int NewFunction(lua_State* L, const std::string& source);
     void PushCacheEntry(lua_State* L, int ref, const std::string& name) const;
 
     int m_Names;

@@ -1,5 +1,7 @@
 #include "platform/pb/MessageDecoder.h"
 
+#include <bit>
+
 #include <lua.hpp>
 
 namespace pb {
@@ -28,7 +30,41 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
     return count;
 }
 
+// Reads the next value when it is another length-delimited one of field `number`.
+bool NextOfField(WireReader& r, uint32_t number, const char*& p, size_t& n) {
+    WireReader next = r;
+    uint32_t num = 0, wt = 0;
+    if (next.AtEnd() || !next.ReadTag(num, wt) || num != number || wt != kBytes || !next.ReadBytes(p, n)) return false;
+    r = next;
+    return true;
+}
+
 }  // namespace
+
+// Called per field: inline, so that the usual field costs no calls of ours.
+inline void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
+
+inline void MessageDecoder::Reserve(Target& to, int i) {
+    if (!to.slots) {
+        PushName(to.t.fields[static_cast<size_t>(i)].nameIdx);
+        return;
+    }
+    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
+    // its own slot as it is pushed; skipped ones become nil.
+    if (i > to.filled) {
+        lua_settop(m_L, to.slots + i - 1);
+        to.filled = i;
+    }
+}
+
+inline void MessageDecoder::Store(Target& to, int i) {
+    if (!to.slots) {
+        lua_rawset(m_L, to.table);
+        return;
+    }
+    if (i == to.filled) ++to.filled;
+    else lua_replace(m_L, to.slots + i);
+}
 
 bool MessageDecoder::Decode(const Type& t, const char* data, size_t size, int table) {
     m_Ctx.PushNames(m_L);
@@ -60,7 +96,6 @@ bool MessageDecoder::Fail(const Type& t, const Field* f, const char* what) {
     return false;
 }
 
-void MessageDecoder::PushName(int nameIdx) { lua_rawgeti(m_L, m_Names, nameIdx); }
 
 void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
     if (!to.slots) {
@@ -73,37 +108,13 @@ void MessageDecoder::PushCurrent(const Target& to, const Field& f) {
     }
 }
 
-void MessageDecoder::Reserve(Target& to, const Field& f) {
-    if (!to.slots) {
-        PushName(f.nameIdx);
-        return;
-    }
-    // Slots are pushed as fields arrive: in field order (the usual case) each value lands in
-    // its own slot as it is pushed; skipped ones become nil.
-    int i = to.Index(f);
-    if (i > to.filled) {
-        lua_settop(m_L, to.slots + i - 1);
-        to.filled = i;
-    }
-}
-
-void MessageDecoder::Store(Target& to, const Field& f) {
-    if (!to.slots) {
-        lua_rawset(m_L, to.table);
-        return;
-    }
-    int i = to.Index(f);
-    if (i == to.filled) ++to.filled;
-    else lua_replace(m_L, to.slots + i);
-}
-
 int MessageDecoder::ObtainTable(Target& to, const Field& f) {
     PushCurrent(to, f);
     if (lua_istable(m_L, -1)) return lua_gettop(m_L);
     lua_pop(m_L, 1);
-    Reserve(to, f);
+    Reserve(to, to.Index(f));
     lua_newtable(m_L);
-    Store(to, f);
+    Store(to, to.Index(f));
     PushCurrent(to, f);
     return lua_gettop(m_L);
 }
@@ -111,9 +122,9 @@ int MessageDecoder::ObtainTable(Target& to, const Field& f) {
 void MessageDecoder::ClearOtherOneofs(Target& to, const Field& f) {
     for (const Field& other : to.t.fields) {
         if (other.oneof != f.oneof || &other == &f || (to.slots && to.Index(other) >= to.filled)) continue;
-        Reserve(to, other);
+        Reserve(to, to.Index(other));
         lua_pushnil(m_L);
-        Store(to, other);
+        Store(to, to.Index(other));
     }
 }
 
@@ -122,9 +133,7 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     // One slot per field, then the constructor makes the table from them in one go.
     if (t.ctorIdx && depth < kMaxDepth && lua_checkstack(m_L, n + 8)) {
         PushName(t.ctorIdx);
-        Target to{t, 0, lua_gettop(m_L) + 1, 0};
-        if (!DecodeMessage(to, r, depth, true)) return false;
-        lua_settop(m_L, to.slots + n - 1);
+        if (!FillSlots(t, lua_gettop(m_L) + 1, r, depth)) return false;
         lua_call(m_L, n, 1);
     } else {
         lua_createtable(m_L, 0, n);
@@ -135,124 +144,185 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     return true;
 }
 
+bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int depth) {
+    Target to{t, 0, slots, 0};
+    if (!DecodeMessage(to, r, depth, true)) return false;
+    const int n = static_cast<int>(t.fields.size());
+    if (to.filled < n) lua_settop(m_L, slots + n - 1);
+    return true;
+}
+
+bool MessageDecoder::Fills(Type& t, int arr, int depth) {
+    if (depth >= kMaxDepth || NeedsFinish(t) || !m_Ctx.MakeFiller(m_L, t) ||
+        !lua_checkstack(m_L, 4 + t.fillerItems * static_cast<int>(t.fields.size()) + 8)) {
+        return false;
+    }
+    // The filler stores with plain assignments, which only a table without a metatable
+    // takes as raw sets.
+    if (!lua_getmetatable(m_L, arr)) return true;
+    lua_pop(m_L, 1);
+    return false;
+}
+
+bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n) {
+    const Type& t = *f.sub;
+    const int fields = static_cast<int>(t.fields.size());
+    bool more = true;
+    while (more) {
+        PushName(t.fillerIdx);
+        const int fn = lua_gettop(m_L);
+        lua_pushvalue(m_L, w.arr);
+        lua_pushinteger(m_L, w.arrCount);
+        lua_pushnil(m_L);  // the count, known at the end
+        int count = 0;
+        do {
+            WireReader sub(p, n);
+            // The messages before this one filled all their slots.
+            if (!FillSlots(t, fn + 4 + count * fields, sub, w.depth + 1)) return false;
+            ++count;
+            more = NextOfField(w.r, f.number, p, n);
+        } while (more && count < t.fillerItems);
+        lua_pushinteger(m_L, count);
+        lua_replace(m_L, fn + 3);
+        lua_call(m_L, 3 + count * fields, 0);
+        w.arrCount += count;
+    }
+    return true;
+}
+
 bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
     const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
     // Filling slots, the room was made with theirs.
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
-    // Between fields the stack ends at `base`, or, filling slots, at the last slot pushed.
-    const int base = lua_gettop(m_L);
-    // The array of the repeated field read last, and where it is on the stack.
-    const Field* arrField = nullptr;
-    int arr = 0;
-    int arrCount = 0;
-    uint64_t seen = 0;  // fields met, by index, for filling in defaults
+    Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0};
+    uint64_t seen = 0;
+    const FieldEntry* entries = t.byNumber.data();
+    const size_t entryCount = t.byNumber.size();
     while (!r.AtEnd()) {
-        uint32_t number = 0, wt = 0;
-        if (!r.ReadTag(number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
-        const Field* f = t.FindField(number);
-        if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
-                                                  !IsMessageOf(*f, TypeKind::Map))) {
-            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-            continue;
+        uint64_t tag = 0;
+        if (!r.ReadVarint(tag)) return Fail(t, nullptr, "invalid tag");
+        // Most fields are singular scalars, stored as they are read; the rest take the
+        // longer way, out of this loop. A field found this way has a valid tag.
+        const uint64_t number = tag >> 3;
+        if (number < entryCount && entries[number].plain && entries[number].wireType == (tag & 7)) {
+            const FieldEntry& e = entries[number];
+            const Field& f = t.fields[e.index - 1];
+            const int i = static_cast<int>(e.index - 1);
+            if (i < 64) seen |= uint64_t{1} << i;
+            Reserve(to, i);
+            if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
+            Store(to, i);
+        } else if (!DecodeField(w, tag)) {
+            return false;
         }
-        uint32_t expected = WireTypeOf(f->type);
-        if (f->label == Label::Repeated) {
-            if (f->IsMap()) {
-                const char* p = nullptr;
-                size_t n = 0;
-                if (wt != kBytes) {
-                    if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-                    continue;
-                }
-                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
-                int map = ObtainTable(to, *f);
-                if (!DecodeMapEntry(*f, p, n, map, depth)) return false;
-                lua_pop(m_L, 1);
-            } else if (wt == kBytes && expected != kBytes) {
-                const char* p = nullptr;
-                size_t n = 0;
-                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
-                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return PackedCount(p, n, expected); });
-                WireReader packed(p, n);
-                while (!packed.AtEnd()) {
-                    if (!PushValue(*f, packed, expected)) return Fail(t, f, "invalid packed value");
-                    lua_rawseti(m_L, arr, ++arrCount);
-                }
-            } else if (wt == expected) {
-                UseArray(to, *f, base, arrField, arr, arrCount, [&] { return RepeatCount(r, number, wt); });
-                if (f->type == FieldType::Message) {
-                    const char* p = nullptr;
-                    size_t n = 0;
-                    if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-                    WireReader subReader(p, n);
-                    if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
-                } else if (!PushValue(*f, r, wt)) {
-                    return Fail(t, f, "invalid value");
-                }
-                lua_rawseti(m_L, arr, ++arrCount);
-            } else if (!r.Skip(number, wt)) {
-                return Fail(t, f, "invalid field data");
-            }
-            continue;
-        }
-        if (wt != expected) {
-            if (!r.Skip(number, wt)) return Fail(t, f, "invalid field data");
-            continue;
-        }
-        size_t index = static_cast<size_t>(f - t.fields.data());
-        if (index < 64) seen |= uint64_t{1} << index;
-        if (f->oneof >= 0) ClearOtherOneofs(to, *f);
-        if (f->type == FieldType::Message) {
+    }
+    if (!to.slots) lua_settop(m_L, w.base);
+    const uint64_t missing = t.defaultFields & ~(seen | w.seen);
+    if (missing || m_Ctx.options.decodeDefaultArray) FillFields(to, missing, fresh);
+    return true;
+}
+
+bool MessageDecoder::DecodeField(Walk& w, uint64_t tag) {
+    Target& to = w.to;
+    const Type& t = to.t;
+    WireReader& r = w.r;
+    uint32_t number = 0, wt = 0;
+    if (!WireReader::SplitTag(tag, number, wt) || wt == kEndGroup) return Fail(t, nullptr, "invalid tag");
+    const Field* f = t.FindField(number);
+    if (!f || f->type == FieldType::Group || (f->type == FieldType::Message && !IsMessageOf(*f, TypeKind::Message) &&
+                                              !IsMessageOf(*f, TypeKind::Map))) {
+        return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+    }
+    uint32_t expected = WireTypeOf(f->type);
+    if (f->label == Label::Repeated) {
+        if (f->IsMap()) {
             const char* p = nullptr;
             size_t n = 0;
-            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-            WireReader subReader(p, n);
-            // A message seen again merges into the one already decoded.
-            PushCurrent(to, *f);
-            if (lua_istable(m_L, -1)) {
-                Target sub{*f->sub, lua_gettop(m_L), 0, 0};
-                if (!DecodeMessage(sub, subReader, depth + 1, false)) return false;
-                FinishTable(*f->sub, sub.table);
-                lua_pop(m_L, 1);
-                continue;
-            }
+            if (wt != kBytes) return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated map entry");
+            int map = ObtainTable(to, *f);
+            if (!DecodeMapEntry(*f, p, n, map, w.depth)) return false;
             lua_pop(m_L, 1);
-            Reserve(to, *f);
-            if (!NewMessage(*f->sub, subReader, depth + 1)) return false;
-            Store(to, *f);
-            continue;
+        } else if (wt == kBytes && expected != kBytes) {
+            const char* p = nullptr;
+            size_t n = 0;
+            if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated packed field");
+            UseArray(w, *f, [&] { return PackedCount(p, n, expected); });
+            WireReader packed(p, n);
+            while (!packed.AtEnd()) {
+                if (!PushValue(f->type, *f, packed)) return Fail(t, f, "invalid packed value");
+                lua_rawseti(m_L, w.arr, ++w.arrCount);
+            }
+        } else if (wt == expected) {
+            UseArray(w, *f, [&] { return RepeatCount(r, number, wt); });
+            if (f->type == FieldType::Message) {
+                const char* p = nullptr;
+                size_t n = 0;
+                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+                if (Fills(*f->sub, w.arr, w.depth + 1)) return DecodeRun(w, *f, p, n);
+                WireReader subReader(p, n);
+                if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
+            } else if (!PushValue(f->type, *f, r)) {
+                return Fail(t, f, "invalid value");
+            }
+            lua_rawseti(m_L, w.arr, ++w.arrCount);
+        } else if (!r.Skip(number, wt)) {
+            return Fail(t, f, "invalid field data");
         }
-        Reserve(to, *f);
-        if (!PushValue(*f, r, wt)) return Fail(t, f, "invalid value");
-        Store(to, *f);
+        return true;
     }
-    if (!to.slots) lua_settop(m_L, base);
-    FillFields(to, seen, fresh);
+    if (wt != expected) return r.Skip(number, wt) || Fail(t, f, "invalid field data");
+    size_t index = static_cast<size_t>(f - t.fields.data());
+    if (index < 64) w.seen |= uint64_t{1} << index;
+    if (f->oneof >= 0) ClearOtherOneofs(to, *f);
+    if (f->type == FieldType::Message) {
+        const char* p = nullptr;
+        size_t n = 0;
+        if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+        WireReader subReader(p, n);
+        // A message seen again merges into the one already decoded.
+        PushCurrent(to, *f);
+        if (lua_istable(m_L, -1)) {
+            Target sub{*f->sub, lua_gettop(m_L), 0, 0};
+            if (!DecodeMessage(sub, subReader, w.depth + 1, false)) return false;
+            FinishTable(*f->sub, sub.table);
+            lua_pop(m_L, 1);
+            return true;
+        }
+        lua_pop(m_L, 1);
+        Reserve(to, to.Index(*f));
+        if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
+        Store(to, to.Index(*f));
+        return true;
+    }
+    Reserve(to, to.Index(*f));
+    if (!PushValue(f->type, *f, r)) return Fail(t, f, "invalid value");
+    Store(to, to.Index(*f));
     return true;
 }
 
 template <typename Count>
-void MessageDecoder::UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount,
-                              Count count) {
-    if (arrField == &f) return;
-    if (!to.slots) lua_settop(m_L, base);
-    arrField = &f;
+void MessageDecoder::UseArray(Walk& w, const Field& f, Count count) {
+    if (w.arrField == &f) return;
+    Target& to = w.to;
+    if (!to.slots) lua_settop(m_L, w.base);
+    w.arrField = &f;
     // Filling a table, a copy of the array stays on the stack; a slot holds the array itself.
-    arr = to.slots ? to.slots + to.Index(f) : base + 1;
+    w.arr = to.slots ? to.slots + to.Index(f) : w.base + 1;
     PushCurrent(to, f);
     if (lua_istable(m_L, -1)) {
-        arrCount = static_cast<int>(lua_objlen(m_L, -1));
+        w.arrCount = static_cast<int>(lua_objlen(m_L, -1));
         if (to.slots) lua_pop(m_L, 1);
         return;
     }
     // Counted only for a new array: fields that take turns must not rescan the rest each time.
     lua_pop(m_L, 1);
-    arrCount = 0;
+    w.arrCount = 0;
     if (to.slots) {
-        Reserve(to, f);
+        Reserve(to, to.Index(f));
         lua_createtable(m_L, count(), 0);
-        Store(to, f);
+        Store(to, to.Index(f));
         return;
     }
     lua_createtable(m_L, count(), 0);
@@ -282,7 +352,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     }
     if (keyAt) {
         WireReader kr(keyAt, static_cast<size_t>(end - keyAt));
-        if (!PushValue(*keyField, kr, WireTypeOf(keyField->type))) return Fail(entry, keyField, "invalid value");
+        if (!PushValue(keyField->type, *keyField, kr)) return Fail(entry, keyField, "invalid value");
     } else {
         m_Ctx.PushDefaultValue(m_L, *keyField);
     }
@@ -301,7 +371,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
         if (!NewMessage(*valueField->sub, sub, depth + 1)) return false;
     } else if (valueAt) {
         WireReader vr(valueAt, static_cast<size_t>(end - valueAt));
-        if (!PushValue(*valueField, vr, WireTypeOf(valueField->type))) return Fail(entry, valueField, "invalid value");
+        if (!PushValue(valueField->type, *valueField, vr)) return Fail(entry, valueField, "invalid value");
     } else {
         m_Ctx.PushDefaultValue(m_L, *valueField);
     }
@@ -309,31 +379,39 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
     return true;
 }
 
-bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType) {
+// Inlined into each caller, so that reading and pushing a value costs no call of ours.
+[[gnu::always_inline]] inline bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
     uint64_t v = 0;
     uint32_t v32 = 0;
-    switch (wireType) {
-        case kVarint:
-            if (!r.ReadVarint(v)) return false;
-            break;
-        case kFixed32:
-            if (!r.ReadFixed32(v32)) return false;
-            break;
-        case kFixed64:
-            if (!r.ReadFixed64(v)) return false;
-            break;
-        default: break;
-    }
     const Int64Mode mode = m_Ctx.options.int64;
-    switch (f.type) {
-        case FieldType::Int32: lua_pushnumber(m_L, static_cast<int32_t>(static_cast<uint32_t>(v))); return true;
-        case FieldType::UInt32: lua_pushnumber(m_L, static_cast<uint32_t>(v)); return true;
-        case FieldType::SInt32: lua_pushnumber(m_L, ZigZagDecode32(static_cast<uint32_t>(v))); return true;
-        case FieldType::Int64: IntegerValue::Push(m_L, v, true, mode); return true;
-        case FieldType::UInt64: IntegerValue::Push(m_L, v, false, mode); return true;
-        case FieldType::SInt64: IntegerValue::Push(m_L, static_cast<uint64_t>(ZigZagDecode64(v)), true, mode); return true;
-        case FieldType::Bool: lua_pushboolean(m_L, v != 0); return true;
+    switch (type) {
+        case FieldType::Int32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, static_cast<int32_t>(static_cast<uint32_t>(v)));
+            return true;
+        case FieldType::UInt32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, static_cast<uint32_t>(v));
+            return true;
+        case FieldType::SInt32:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushnumber(m_L, ZigZagDecode32(static_cast<uint32_t>(v)));
+            return true;
+        case FieldType::Int64:
+        case FieldType::UInt64:
+            if (!r.ReadVarint(v)) return false;
+            IntegerValue::Push(m_L, v, type == FieldType::Int64, mode);
+            return true;
+        case FieldType::SInt64:
+            if (!r.ReadVarint(v)) return false;
+            IntegerValue::Push(m_L, static_cast<uint64_t>(ZigZagDecode64(v)), true, mode);
+            return true;
+        case FieldType::Bool:
+            if (!r.ReadVarint(v)) return false;
+            lua_pushboolean(m_L, v != 0);
+            return true;
         case FieldType::Enum: {
+            if (!r.ReadVarint(v)) return false;
             int32_t n = static_cast<int32_t>(static_cast<uint32_t>(v));
             const EnumValue* ev = nullptr;
             if (!m_Ctx.options.enumAsValue && IsMessageOf(f, TypeKind::Enum)) ev = f.sub->FindValue(n);
@@ -341,12 +419,27 @@ bool MessageDecoder::PushValue(const Field& f, WireReader& r, uint32_t wireType)
             else lua_pushnumber(m_L, n);
             return true;
         }
-        case FieldType::Fixed32: lua_pushnumber(m_L, v32); return true;
-        case FieldType::SFixed32: lua_pushnumber(m_L, static_cast<int32_t>(v32)); return true;
-        case FieldType::Float: lua_pushnumber(m_L, FloatFromBits(v32)); return true;
-        case FieldType::Fixed64: IntegerValue::Push(m_L, v, false, mode); return true;
-        case FieldType::SFixed64: IntegerValue::Push(m_L, v, true, mode); return true;
-        case FieldType::Double: lua_pushnumber(m_L, DoubleFromBits(v)); return true;
+        case FieldType::Fixed32:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, v32);
+            return true;
+        case FieldType::SFixed32:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, static_cast<int32_t>(v32));
+            return true;
+        case FieldType::Float:
+            if (!r.ReadFixed32(v32)) return false;
+            lua_pushnumber(m_L, FloatFromBits(v32));
+            return true;
+        case FieldType::Fixed64:
+        case FieldType::SFixed64:
+            if (!r.ReadFixed64(v)) return false;
+            IntegerValue::Push(m_L, v, type == FieldType::SFixed64, mode);
+            return true;
+        case FieldType::Double:
+            if (!r.ReadFixed64(v)) return false;
+            lua_pushnumber(m_L, DoubleFromBits(v));
+            return true;
         case FieldType::String:
         case FieldType::Bytes: {
             const char* p = nullptr;
@@ -363,7 +456,7 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
     return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
 }
 
-void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
+void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
     const Type& t = to.t;
     const Options& o = m_Ctx.options;
     if (o.decodeDefaultArray) {
@@ -373,35 +466,38 @@ void MessageDecoder::FillFields(Target& to, uint64_t seen, bool fresh) {
             lua_pop(m_L, 1);
         }
     }
+    if (!missing) return;
     if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
         (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {
         return;
     }
     // In a table this decode made, a field not met is absent unless another has its name.
     const bool known = fresh && t.distinctNames;
-    for (size_t i = 0; i < t.fields.size(); ++i) {
-        const Field& f = t.fields[i];
-        if ((seen >> i & 1) || !f.TakesDefault()) continue;
+    for (uint64_t left = missing; left; left &= left - 1) {
+        const Field& f = t.fields[static_cast<size_t>(std::countr_zero(left))];
         if (!known) {
             PushCurrent(to, f);
             bool absent = lua_isnil(m_L, -1);
             lua_pop(m_L, 1);
             if (!absent) continue;
         }
-        Reserve(to, f);
+        Reserve(to, to.Index(f));
         m_Ctx.PushDefaultValue(m_L, f);
-        Store(to, f);
+        Store(to, to.Index(f));
     }
 }
 
-void MessageDecoder::FinishTable(const Type& t, int table) {
+bool MessageDecoder::NeedsFinish(const Type& t) const {
     const Options& o = m_Ctx.options;
-    if (o.defaults == DefaultsMode::Metatable) {
+    return o.defaults == DefaultsMode::Metatable ||
+           !(o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t));
+}
+
+void MessageDecoder::FinishTable(const Type& t, int table) {
+    if (!NeedsFinish(t)) return;
+    if (m_Ctx.options.defaults == DefaultsMode::Metatable) {
         m_Ctx.PushMetatable(m_L, t);
         lua_setmetatable(m_L, table);
-        return;
-    }
-    if (o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t)) {
         return;
     }
     m_Ctx.PushDefaults(m_L, t);

@@ -30,30 +30,57 @@ private:
         int Index(const Field& f) const { return static_cast<int>(&f - t.fields.data()); }
     };
 
+    // One message's decoding between its fields.
+    struct Walk {
+        Target& to;
+        WireReader& r;
+        int depth;
+        int base;  // where the stack ends between fields when filling a table
+        // The array of the repeated field read last, where it is on the stack, and its length.
+        const Field* arrField = nullptr;
+        int arr = 0;
+        int arrCount = 0;
+        uint64_t seen = 0;  // fields read here, by index, for filling in defaults
+    };
+
     bool NewMessage(const Type& t, WireReader& r, int depth);
+    // Decodes into one slot per field of `t`, pushed from `slots` (the top of the stack + 1) on.
+    bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
+    // Whether the messages of type `t` going into the array at `arr` can be made by the
+    // type's filler, which builds several at a time.
+    bool Fills(Type& t, int arr, int depth);
+    // Decodes the message at p, n and those of field `f` that follow it in a row into
+    // `w.arr`, through the filler: the filler, the array, the count already in it, the
+    // count to add, then one slot per field of each message.
+    bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
+    // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
+    // `tag` is as read, not checked yet.
+    bool DecodeField(Walk& w, uint64_t tag);
     bool DecodeMapEntry(const Field& f, const char* data, size_t size, int map, int depth);
-    // Pushes a scalar (not message) value read with the given wire type.
-    bool PushValue(const Field& f, WireReader& r, uint32_t wireType);
+    // Pushes a scalar (not message) value of `type`, field `f`'s; read with its wire type.
+    bool PushValue(FieldType type, const Field& f, WireReader& r);
     void PushName(int nameIdx);
     // Pushes the field's value so far.
     void PushCurrent(const Target& to, const Field& f);
-    // Storing a field: Reserve before pushing the value, then Store pops it into the field.
-    void Reserve(Target& to, const Field& f);
-    void Store(Target& to, const Field& f);
+    // Storing field `i` (by index): Reserve before pushing the value, then Store pops it
+    // into the field.
+    void Reserve(Target& to, int i);
+    void Store(Target& to, int i);
     // Pushes the table stored under the field, creating it when absent.
     int ObtainTable(Target& to, const Field& f);
-    // Makes `arr` the stack index of repeated field `f`'s array unless it is already; a new
+    // Makes `w.arr` the stack index of repeated field `f`'s array unless it is already; a new
     // one is made with room for count() values. Filling a table, a copy is pushed at base + 1.
     template <typename Count>
-    void UseArray(Target& to, const Field& f, int base, const Field*& arrField, int& arr, int& arrCount, Count count);
+    void UseArray(Walk& w, const Field& f, Count count);
     void ClearOtherOneofs(Target& to, const Field& f);
-    // Adds default arrays and the defaults set field by field, as the options say; `seen`
-    // marks fields read, by index.
-    void FillFields(Target& to, uint64_t seen, bool fresh);
+    // Adds default arrays and the defaults set field by field, as the options say; `missing`
+    // marks the fields that take defaults and were not read, by index.
+    void FillFields(Target& to, uint64_t missing, bool fresh);
     // The rest of the defaults, which work on the whole table: a metatable, or the type's
     // default table.
     void FinishTable(const Type& t, int table);
+    bool NeedsFinish(const Type& t) const;
     bool DefaultsByField(const Type& t) const;
     bool Fail(const Type& t, const Field* f, const char* what);
 

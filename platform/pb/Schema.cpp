@@ -314,9 +314,12 @@ void Reset(Type& t, TypeKind kind) {
     t.fields.clear();
     t.oneofs.clear();
     t.values.clear();
-    t.fieldByNumber.clear();
+    t.byNumber.clear();
+    t.defaultFields = 0;
     t.valueOrder.clear();
     t.ctorIdx = 0;
+    t.fillerIdx = 0;
+    t.fillerItems = 0;
 }
 
 }  // namespace
@@ -361,13 +364,6 @@ bool Schema::Load(std::string_view data, size_t& errorOffset, std::vector<Type*>
         for (ParsedField& pf : m.fields) t.fields.push_back(std::move(pf.field));
         std::sort(t.fields.begin(), t.fields.end(),
                   [](const Field& a, const Field& b) { return a.number < b.number; });
-        uint32_t maxDense = static_cast<uint32_t>(t.fields.size()) * 2 + 32;
-        if (!t.fields.empty()) {
-            t.fieldByNumber.assign(std::min(t.fields.back().number, maxDense) + 1, 0);
-            for (size_t i = 0; i < t.fields.size(); ++i) {
-                if (t.fields[i].number <= maxDense) t.fieldByNumber[t.fields[i].number] = static_cast<int>(i + 1);
-            }
-        }
         loaded.push_back(&t);
     }
     for (ParsedEnum& e : parser.enums) {
@@ -385,6 +381,15 @@ bool Schema::Load(std::string_view data, size_t& errorOffset, std::vector<Type*>
             if (f.typeName.empty()) continue;
             f.sub = &Obtain(f.typeName);
             if (f.type == FieldType::None) f.type = f.sub->kind == TypeKind::Enum ? FieldType::Enum : FieldType::Message;
+        }
+        uint32_t maxDense = static_cast<uint32_t>(t->fields.size()) * 2 + 32;
+        if (!t->fields.empty()) t->byNumber.assign(std::min(t->fields.back().number, maxDense) + 1, FieldEntry{});
+        for (size_t i = 0; i < t->fields.size(); ++i) {
+            const Field& f = t->fields[i];
+            if (i < 64 && f.TakesDefault()) t->defaultFields |= uint64_t{1} << i;
+            if (f.number > maxDense) continue;
+            t->byNumber[f.number] = FieldEntry{static_cast<uint32_t>(i + 1), f.type,
+                                               static_cast<uint8_t>(WireTypeOf(f.type)), f.TakesDefault()};
         }
     }
     return true;

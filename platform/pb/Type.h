@@ -59,6 +59,14 @@ struct Field {
     }
 };
 
+// What decoding needs first of the field with a number: one small load per field read.
+struct FieldEntry {
+    uint32_t index = 0;  // index + 1 in the type's fields; 0 when no field has the number
+    FieldType type = FieldType::None;
+    uint8_t wireType = 0;  // of one value
+    bool plain = false;  // a singular scalar or enum outside any oneof, stored as it is read
+};
+
 struct EnumValue {
     std::string name;
     int32_t number = 0;
@@ -77,16 +85,22 @@ struct Type {
     std::vector<Field> fields;  // sorted by number
     std::vector<std::string> oneofs;
     std::vector<EnumValue> values;  // declaration order
-    std::vector<int> fieldByNumber;  // number -> index + 1, for small numbers
+    std::vector<FieldEntry> byNumber;  // for small numbers
+    uint64_t defaultFields = 0;  // the first 64 fields that take defaults, by index
     std::vector<int> valueOrder;  // indices of `values` sorted by number
     // Index in the state's name table of the function that builds this message's table from
     // one argument per field; 0 when there is none.
     int ctorIdx = 0;
+    // Index of the function `(array, n, count, fields of item 1, fields of item 2, ...)` that
+    // stores up to `fillerItems` such messages at array[n + 1] on; 0 when not made yet, -1
+    // when there is none.
+    int fillerIdx = 0;
+    int fillerItems = 0;
 
     const Field* FindField(uint32_t number) const {
-        if (number < fieldByNumber.size()) {
-            int i = fieldByNumber[number];
-            return i ? &fields[static_cast<size_t>(i - 1)] : nullptr;
+        if (number < byNumber.size()) {
+            uint32_t i = byNumber[number].index;
+            return i ? &fields[i - 1] : nullptr;
         }
         return FindLargeField(number);
     }

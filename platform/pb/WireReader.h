@@ -71,7 +71,12 @@ public:
 
     bool ReadTag(uint32_t& number, uint32_t& wireType) {
         uint64_t tag = 0;
-        if (!ReadVarint(tag) || tag > 0xffffffffu) return false;
+        return ReadVarint(tag) && SplitTag(tag, number, wireType);
+    }
+
+    // A tag read as a plain varint: its field number and wire type, false when not a valid tag.
+    static bool SplitTag(uint64_t tag, uint32_t& number, uint32_t& wireType) {
+        if (tag > 0xffffffffu) return false;
         number = static_cast<uint32_t>(tag >> 3);
         wireType = static_cast<uint32_t>(tag & 7);
         return number != 0 && wireType <= kFixed32;

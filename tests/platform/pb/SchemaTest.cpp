@@ -171,6 +171,62 @@ TEST_F(PbSchemaTest, DecodingGivesTheSameTablesForEveryShapeOfMessage) {
               "");
 }
 
+TEST_F(PbSchemaTest, RepeatedMessagesKeepTheirOrderHoweverTheyArrive) {
+    EXPECT_EQ(Run(R"lua(
+      assert(pb.load(schema({ {
+        name = "x.proto", package = "x", syntax = "proto3",
+        message_type = {
+          { name = "Entry", field = { field("a", 1, "TYPE_INT32"), field("b", 2, "TYPE_STRING") } },
+          { name = "List", field = { field("entries", 1, "TYPE_MESSAGE", { type_name = ".x.Entry", label = "LABEL_REPEATED" }),
+                                     field("n", 2, "TYPE_INT32") } },
+        } } })))
+      local function entries(from, to)
+        local list = {}
+        for i = from, to do list[#list + 1] = i % 5 == 0 and {} or { a = i, b = "e" .. i } end
+        return list
+      end
+      local function full(list)
+        local out = {}
+        for i, e in ipairs(list) do out[i] = { a = e.a or 0, b = e.b or "" } end
+        return out
+      end
+      local long = entries(1, 40)
+      -- Runs split by another field, and a run cut short by the end of the data.
+      local split = pb.encode("x.List", { entries = entries(1, 3) }) .. pb.encode("x.List", { n = 9 })
+                    .. pb.encode("x.List", { entries = entries(4, 20) })
+      local cases = {
+        { pb.encode("x.List", { entries = long }), { entries = full(long), n = 0 } },
+        { split, { entries = full(entries(1, 20)), n = 9 } },
+        { pb.encode("x.List", { n = 1 }), { n = 1 } },
+      }
+      for i, case in ipairs(cases) do
+        check_same(pb.decode("x.List", case[1]), case[2])
+        check_same(pb.decode("x.List", case[1], {}), case[2])
+      end
+
+      -- A given array keeps what it holds and takes the new messages after it, raw.
+      local guard = { __newindex = function() error("not raw") end }
+      for _, given in ipairs({ { { b = "kept" } }, setmetatable({ { b = "kept" } }, guard) }) do
+        local t = pb.decode("x.List", cases[1][1], { entries = given })
+        assert(t.entries == given and #given == 41 and given[1].b == "kept")
+        check_same({ unpack(given, 2) }, full(long))
+      end
+
+      -- A type loaded again builds its messages with its new fields.
+      assert(pb.load(schema({ message("Entry", { field("a", 1, "TYPE_INT32"), field("c", 2, "TYPE_STRING") }) })))
+      check_same(pb.decode("x.List", cases[1][1]).entries[2], { a = 2, c = "e2" })
+
+      pb.option("use_default_metatable")
+      local t = pb.decode("x.List", cases[1][1])
+      for i = 1, 40 do
+        local e = t.entries[i]
+        assert(getmetatable(e) and e.a == (long[i].a or 0), i)
+      end
+      assert(rawget(t.entries[5], "a") == nil and t.entries[5].c == "")
+    )lua"),
+              "");
+}
+
 TEST_F(PbSchemaTest, MalformedSchemasReturnFalseAndChangeNothing) {
     EXPECT_EQ(Run(R"lua(
       loadgen("all.desc")
