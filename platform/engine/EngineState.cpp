@@ -83,7 +83,6 @@ Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> compon
     if (ScriptComponent* script = raw->AsScript()) {
         m_Behaviours.push_back(script);
         m_Unstarted.push_back(script);
-        for (auto& members : m_PassMembers) members.push_back(script);
         if (m_HookSuspend == 0) Sync(*script);
     }
     return raw;
@@ -300,8 +299,8 @@ void EngineState::FreeTree(GameObject& go) {
 
 // ---- frame ---------------------------------------------------------------------------
 
-// The lists only grow between compactions, so walking the first n entries is a snapshot without
-// a copy: components added meanwhile wait for the next pass.
+// The list only grows between compactions (RunDestruction), so walking the first n entries is a
+// snapshot without a copy: components added meanwhile wait for the next pass.
 template <typename F>
 void EngineState::ForEachBehaviour(F&& fn) {
     const size_t n = m_Behaviours.size();
@@ -356,14 +355,23 @@ void EngineState::DrainMainThreadQueue() {
 void EngineState::RunPass(ScriptComponent::Pass pass, void (ScriptComponent::*hook)()) {
     std::vector<ScriptComponent*>& members = m_PassMembers[pass];
     const unsigned bit = 1u << pass;
-    bool leftAlone = false;
+    bool learned = false;
     for (size_t i = 0, n = members.size(); i < n; ++i) {
         ScriptComponent* c = members[i];
-        if (!c->m_Notified || !c->m_Started) continue;
+        if (!c->m_Notified) continue;
         Dispatch(c, [c, hook] { (c->*hook)(); });
-        if (c->m_Unused & bit) leftAlone = true;
+        if (c->m_Unused & bit) {
+            m_LeftAlone[&typeid(*c)] |= bit;
+            learned = true;
+        }
     }
-    if (leftAlone) std::erase_if(members, [bit](const ScriptComponent* c) { return (c->m_Unused & bit) != 0; });
+    if (!learned) return;
+    // What one component showed holds for its whole class: its members that did not run the
+    // pass (inactive ones) go as well.
+    std::erase_if(members, [&](ScriptComponent* c) {
+        if (auto known = m_LeftAlone.find(&typeid(*c)); known != m_LeftAlone.end()) c->m_Unused |= known->second;
+        return (c->m_Unused & bit) != 0;
+    });
 }
 
 void EngineState::UpdatePass() { RunPass(ScriptComponent::kUpdatePass, &ScriptComponent::Update); }
@@ -387,16 +395,27 @@ void EngineState::RunEndOfFrameRequests() {
 }
 
 void EngineState::StartPass() {
-    bool started = false;
+    std::vector<ScriptComponent*> started;
     for (size_t i = 0, n = m_Unstarted.size(); i < n; ++i) {
         ScriptComponent* c = m_Unstarted[i];
         if (c->m_Notified && c->m_Awoken && !c->m_Started) {
             c->m_Started = true;
-            started = true;
+            if (auto known = m_LeftAlone.find(&typeid(*c)); known != m_LeftAlone.end()) c->m_Unused |= known->second;
+            started.push_back(c);
             Dispatch(c, [c] { c->Start(); });
         }
     }
-    if (started) std::erase_if(m_Unstarted, [](const ScriptComponent* c) { return c->m_Started; });
+    if (started.empty()) return;
+    std::erase_if(m_Unstarted, [](const ScriptComponent* c) { return c->m_Started; });
+    // From now on they take part in the passes, in creation order, as far as their class may.
+    for (int pass = 0; pass < ScriptComponent::kPassCount; ++pass) {
+        std::vector<ScriptComponent*>& members = m_PassMembers[pass];
+        auto old = static_cast<std::ptrdiff_t>(members.size());
+        for (ScriptComponent* c : started)
+            if (!(c->m_Unused & (1u << pass))) members.push_back(c);
+        std::inplace_merge(members.begin(), members.begin() + old, members.end(),
+                           [](const ScriptComponent* a, const ScriptComponent* b) { return a->m_Seq < b->m_Seq; });
+    }
 }
 
 void EngineState::DeliverInput() {
@@ -453,7 +472,7 @@ int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::
         EngineLog::Error(base::Format("AddStageHook: bad stage {0} or empty function", static_cast<int>(stage)));
         return 0;
     }
-    auto hook = std::make_unique<Hook>(Hook{++m_NextHook, stage, order, std::move(fn), std::move(name)});
+    auto hook = std::make_unique<Hook>(Hook{++m_NextHook, order, std::move(fn), std::move(name)});
     int hookId = hook->id;
     HookList& hooks = Hooks(stage, order < 0);
     auto pos = std::upper_bound(hooks.begin(), hooks.end(), order, [](int o, const auto& h) { return o < h->order; });

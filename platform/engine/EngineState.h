@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -75,7 +76,6 @@ public:
 private:
     struct Hook {
         int id;
-        Stage stage;
         int order;
         std::function<void()> fn;
         std::string name;
@@ -112,7 +112,7 @@ private:
     void RunStageHooks(Stage stage, bool before);
     HookList& Hooks(Stage stage, bool before) { return m_Hooks[2 * static_cast<size_t>(stage) + (before ? 0 : 1)]; }
     void StartPass();
-    // Calls the hook on the pass's members that are enabled and started.
+    // Calls the hook on the pass's members that are enabled.
     void RunPass(ScriptComponent::Pass pass, void (ScriptComponent::*hook)());
     void DeliverInput();
     void DrainMainThreadQueue();
@@ -127,12 +127,13 @@ private:
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_Objects;
     std::vector<Transform*> m_Roots;
-    // Every list of behaviours is in creation order, only grows between compactions and loses
-    // the destroyed in RunDestruction.
+    // Every list of behaviours is in creation order and loses the destroyed in RunDestruction.
     std::vector<ScriptComponent*> m_Behaviours;
     std::vector<ScriptComponent*> m_Unstarted;
-    // Per pass, the behaviours that may take part: those whose default of the hook has not run.
+    // Per pass, the started behaviours that may take part: those of classes whose default of
+    // the hook has not run yet.
     std::array<std::vector<ScriptComponent*>, ScriptComponent::kPassCount> m_PassMembers;
+    std::unordered_map<const std::type_info*, uint8_t> m_LeftAlone;  // class -> passes, as m_Unused
     std::vector<Pending> m_Pending;
     std::vector<Pending> m_Freeing;
     TaskScheduler m_Tasks;
