@@ -51,6 +51,7 @@ void TaskScheduler::Resume(TaskEntry& entry) {
 void TaskScheduler::Kill(TaskEntry& entry) {
     if (!entry.dead) {
         entry.dead = true;
+        ++m_Ended;
         --entry.owner->m_TaskCount;
     }
     if (entry.running) return;  // destroyed once its step returns
@@ -99,8 +100,8 @@ void TaskScheduler::ResumeDue(std::vector<WaitRecord>& waits, F&& ready) {
     for (size_t i = 0; i < m_Run.size(); ++i) {
         const WaitRecord r = m_Run[i];
         // An earlier resumption may have stopped this task or made it wait anew.
-        if (!r.Current() || r.entry->running) continue;
-        if (ready(*r.entry)) {
+        if (!r.Current()) continue;
+        if (!r.entry->running && ready(*r.entry)) {
             if (!r.entry->dead) Resume(*r.entry);
         } else if (r.Current()) {
             m_Run[kept++] = r;
@@ -140,12 +141,16 @@ void TaskScheduler::ResumeEndOfFrame() {
 void TaskScheduler::Compact() {
     // Enough spares for the bursts of short tasks a frame of taps starts.
     constexpr size_t kMaxSpare = 1024;
+    // Waits go stale only by their task's end (a resumed wait leaves its list at once).
+    if (m_Ended == 0) return;
     auto stale = [](const WaitRecord& r) { return !r.Current(); };
     std::erase_if(m_Waits, stale);
     std::erase_if(m_EndOfFrameWaits, stale);
     size_t kept = 0;
+    m_Ended = 0;
     for (auto& e : m_Entries) {
         if (!e->dead || e->running) {
+            if (e->dead) ++m_Ended;  // ended during its step: freed by a later Compact
             m_Entries[kept++] = std::move(e);
         } else if (m_Spare.size() < kMaxSpare) {
             *e = TaskEntry{};

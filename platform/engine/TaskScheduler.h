@@ -66,6 +66,7 @@ private:
     std::vector<WaitRecord> m_Waits;
     std::vector<WaitRecord> m_EndOfFrameWaits;
     std::vector<WaitRecord> m_Run;  // the list being resumed; stages never nest
+    int m_Ended = 0;  // entries ended since the last Compact, or kept by it
     TaskId m_NextId = 0;
     uint64_t m_WaitSeq = 0;
 };
