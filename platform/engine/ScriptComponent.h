@@ -54,9 +54,9 @@ protected:
 
 private:
     friend class EngineState;
-    enum Pass : uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
     friend class TaskScheduler;
     friend class Visibility;  // OnVisible, OnInvisible
+    enum Pass : uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
