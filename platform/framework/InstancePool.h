@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -69,10 +68,8 @@ private:
     int m_Capacity;
     double m_ExpireSeconds;
     std::map<std::string, Spares, std::less<>> m_Spares;
-    // Instance ids of every spare, for the check against giving one back twice; its nodes
-    // come from a pool of their own, so a give-back and a take reuse them.
-    std::pmr::unsynchronized_pool_resource m_WaitingNodes;
-    std::pmr::unordered_set<int32_t> m_Waiting{&m_WaitingNodes};
+    // Instance ids of every spare, for the check against giving one back twice.
+    std::unordered_set<int32_t> m_Waiting;
 };
 
 }  // namespace fw
