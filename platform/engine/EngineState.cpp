@@ -82,6 +82,7 @@ Component* EngineState::Attach(GameObject& go, std::unique_ptr<Component> compon
     go.m_Components.push_back(std::move(component));
     if (ScriptComponent* script = raw->AsScript()) {
         m_Behaviours.push_back(script);
+        m_Unstarted.push_back(script);
         if (m_HookSuspend == 0) Sync(*script);
     }
     return raw;
@@ -116,7 +117,7 @@ Component* EngineState::ReplaceTransform(GameObject& go, std::unique_ptr<Compone
     m_Pending.push_back(std::move(pending));
     // The old local position becomes the offset from the anchor point (none for a fresh
     // object, which then sits on its anchors, as templates expect).
-    if (auto* rect = dynamic_cast<RectTransform*>(fresh)) rect->SetAnchoredPosition(fresh->m_LocalPosition.XY());
+    if (auto* rect = ComponentCast<RectTransform>(fresh)) rect->SetAnchoredPosition(fresh->m_LocalPosition.XY());
     return fresh;
 }
 
@@ -280,7 +281,10 @@ void EngineState::RunDestruction() {
         }
     }
     if (m_Freeing.empty()) return;
-    std::erase_if(m_Behaviours, [](const ScriptComponent* c) { return !c->IsAlive(); });
+    auto dead = [](const ScriptComponent* c) { return !c->IsAlive(); };
+    std::erase_if(m_Behaviours, dead);
+    std::erase_if(m_Unstarted, dead);
+    for (auto& members : m_PassMembers) std::erase_if(members, dead);
     m_Tasks.Compact();
     std::vector<Pending> freeing = std::move(m_Freeing);
     m_Freeing.clear();
@@ -295,7 +299,7 @@ void EngineState::FreeTree(GameObject& go) {
 
 // ---- frame ---------------------------------------------------------------------------
 
-// The list only grows between compactions (the Destroy stage), so walking the first n entries is a
+// The list only grows between compactions (RunDestruction), so walking the first n entries is a
 // snapshot without a copy: components added meanwhile wait for the next pass.
 template <typename F>
 void EngineState::ForEachBehaviour(F&& fn) {
@@ -348,24 +352,36 @@ void EngineState::DrainMainThreadQueue() {
         [](std::function<void()>& item) { Dispatch(DispatchContext(nullptr, "MainThreadQueue"), item); });
 }
 
-void EngineState::UpdatePass() {
-    ForEachBehaviour([](ScriptComponent* c) {
-        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->Update(); });
+void EngineState::RunPass(ScriptComponent::Pass pass, void (ScriptComponent::*hook)()) {
+    std::vector<ScriptComponent*>& members = m_PassMembers[pass];
+    const unsigned bit = 1u << pass;
+    bool learned = false;
+    for (size_t i = 0, n = members.size(); i < n; ++i) {
+        ScriptComponent* c = members[i];
+        if (!c->m_Notified) continue;
+        Dispatch(c, [c, hook] { (c->*hook)(); });
+        if (c->m_Unused & bit) {
+            m_LeftAlone[&typeid(*c)] |= bit;
+            learned = true;
+        }
+    }
+    if (!learned) return;
+    // What one component showed holds for its whole class: its members that did not run the
+    // pass (inactive ones) go as well.
+    std::erase_if(members, [&](ScriptComponent* c) {
+        if (auto known = m_LeftAlone.find(&typeid(*c)); known != m_LeftAlone.end()) c->m_Unused |= known->second;
+        return (c->m_Unused & bit) != 0;
     });
 }
 
-void EngineState::LateUpdatePass() {
-    ForEachBehaviour([](ScriptComponent* c) {
-        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->LateUpdate(); });
-    });
-}
+void EngineState::UpdatePass() { RunPass(ScriptComponent::kUpdatePass, &ScriptComponent::Update); }
+
+void EngineState::LateUpdatePass() { RunPass(ScriptComponent::kLateUpdatePass, &ScriptComponent::LateUpdate); }
 
 void EngineState::GuiPass() {
     Visibility::Pass();
     ImmediateGui::BeginPass();
-    ForEachBehaviour([](ScriptComponent* c) {
-        if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->OnImmediateGui(); });
-    });
+    RunPass(ScriptComponent::kGuiPass, &ScriptComponent::OnImmediateGui);
     ImmediateGui::EndPass();
 }
 
@@ -379,12 +395,27 @@ void EngineState::RunEndOfFrameRequests() {
 }
 
 void EngineState::StartPass() {
-    ForEachBehaviour([](ScriptComponent* c) {
+    std::vector<ScriptComponent*> started;
+    for (size_t i = 0, n = m_Unstarted.size(); i < n; ++i) {
+        ScriptComponent* c = m_Unstarted[i];
         if (c->m_Notified && c->m_Awoken && !c->m_Started) {
             c->m_Started = true;
+            if (auto known = m_LeftAlone.find(&typeid(*c)); known != m_LeftAlone.end()) c->m_Unused |= known->second;
+            started.push_back(c);
             Dispatch(c, [c] { c->Start(); });
         }
-    });
+    }
+    if (started.empty()) return;
+    std::erase_if(m_Unstarted, [](const ScriptComponent* c) { return c->m_Started; });
+    // From now on they take part in the passes, in creation order, as far as their class may.
+    for (int pass = 0; pass < ScriptComponent::kPassCount; ++pass) {
+        std::vector<ScriptComponent*>& members = m_PassMembers[pass];
+        auto old = static_cast<std::ptrdiff_t>(members.size());
+        for (ScriptComponent* c : started)
+            if (!(c->m_Unused & (1u << pass))) members.push_back(c);
+        std::inplace_merge(members.begin(), members.begin() + old, members.end(),
+                           [](const ScriptComponent* a, const ScriptComponent* b) { return a->m_Seq < b->m_Seq; });
+    }
 }
 
 void EngineState::DeliverInput() {
@@ -418,9 +449,7 @@ void EngineState::FixedPasses() {
     while (m_FixedAccum >= Time::FixedDelta() && passes < kMaxFixedPasses) {
         m_FixedAccum -= Time::FixedDelta();
         ++passes;
-        ForEachBehaviour([](ScriptComponent* c) {
-            if (c->m_Notified && c->m_Started) Dispatch(c, [c] { c->FixedUpdate(); });
-        });
+        RunPass(ScriptComponent::kFixedUpdatePass, &ScriptComponent::FixedUpdate);
     }
     // Passes beyond the cap are dropped rather than piled onto later frames.
     m_FixedAccum %= Time::FixedDelta();
@@ -428,16 +457,14 @@ void EngineState::FixedPasses() {
 
 void EngineState::RunStageHooks(Stage stage, bool before) {
     // Hooks may add and remove hooks: run a copy, kept in a buffer that outlives the frame.
-    // Stages never nest, so one buffer serves them all.
-    if (HookCount(stage, before) == 0) return;
+    // Those removed meanwhile (the running one too) are kept until the copy is done.
+    HookList& hooks = Hooks(stage, before);
+    if (hooks.empty()) return;
+    for (auto& h : hooks) m_HookRun.push_back(h.get());
+    for (Hook* h : m_HookRun)
+        if (!h->removed) Dispatch(DispatchContext(nullptr, h->name.empty() ? "stage hook" : h->name.c_str()), h->fn);
     m_HookRun.clear();
-    for (auto& h : m_Hooks)
-        if (h->stage == stage && (h->order < 0) == before) m_HookRun.push_back(h);
-    for (auto& h : m_HookRun) {
-        if (!h->fn) continue;  // removed meanwhile
-        Dispatch(DispatchContext(nullptr, h->name.empty() ? "stage hook" : h->name.c_str()), h->fn);
-    }
-    m_HookRun.clear();
+    m_RemovedHooks.clear();
 }
 
 int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::string name) {
@@ -445,24 +472,23 @@ int EngineState::AddHook(Stage stage, int order, std::function<void()> fn, std::
         EngineLog::Error(base::Format("AddStageHook: bad stage {0} or empty function", static_cast<int>(stage)));
         return 0;
     }
-    auto hook = std::make_shared<Hook>(Hook{++m_NextHook, stage, order, std::move(fn), std::move(name)});
-    auto pos = std::upper_bound(m_Hooks.begin(), m_Hooks.end(), hook, [](const auto& a, const auto& b) {
-        return a->stage != b->stage ? a->stage < b->stage : a->order < b->order;
-    });
-    m_Hooks.insert(pos, hook);
-    ++HookCount(stage, order < 0);
-    return hook->id;
+    auto hook = std::make_unique<Hook>(Hook{++m_NextHook, order, std::move(fn), std::move(name)});
+    int hookId = hook->id;
+    HookList& hooks = Hooks(stage, order < 0);
+    auto pos = std::upper_bound(hooks.begin(), hooks.end(), order, [](int o, const auto& h) { return o < h->order; });
+    hooks.insert(pos, std::move(hook));
+    return hookId;
 }
 
 void EngineState::RemoveHook(int id) {
-    for (auto it = m_Hooks.begin(); it != m_Hooks.end(); ++it) {
-        if ((*it)->id == id) {
-            --HookCount((*it)->stage, (*it)->order < 0);
-            (*it)->fn = nullptr;
-            m_Hooks.erase(it);
+    for (HookList& hooks : m_Hooks)
+        for (auto it = hooks.begin(); it != hooks.end(); ++it) {
+            if ((*it)->id != id) continue;
+            (*it)->removed = true;
+            if (!m_HookRun.empty()) m_RemovedHooks.push_back(std::move(*it));
+            hooks.erase(it);
             return;
         }
-    }
 }
 
 void EngineState::PostMessage(std::string objectName, std::string method, std::string text) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/EngineConfig.h"
 #include "platform/engine/LoadQueue.h"
+#include "platform/engine/ScriptComponent.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/TaskScheduler.h"
 
@@ -19,7 +21,6 @@ class Component;
 class Engine;
 class GameObject;
 class Object;
-class ScriptComponent;
 class Transform;
 
 // Everything the engine keeps between frames; used by the engine's own classes only.
@@ -75,11 +76,12 @@ public:
 private:
     struct Hook {
         int id;
-        Stage stage;
         int order;
         std::function<void()> fn;
         std::string name;
+        bool removed = false;
     };
+    using HookList = std::vector<std::unique_ptr<Hook>>;
     struct Pending {
         GameObject* go = nullptr;
         std::unique_ptr<Component> component;
@@ -108,8 +110,10 @@ private:
     template <typename F>
     void RunStage(Stage stage, F&& work);
     void RunStageHooks(Stage stage, bool before);
-    int& HookCount(Stage stage, bool before) { return m_HookCounts[2 * static_cast<size_t>(stage) + (before ? 0 : 1)]; }
+    HookList& Hooks(Stage stage, bool before) { return m_Hooks[2 * static_cast<size_t>(stage) + (before ? 0 : 1)]; }
     void StartPass();
+    // Calls the hook on the pass's members that are enabled.
+    void RunPass(ScriptComponent::Pass pass, void (ScriptComponent::*hook)());
     void DeliverInput();
     void DrainMainThreadQueue();
     void FixedPasses();
@@ -123,7 +127,13 @@ private:
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_Objects;
     std::vector<Transform*> m_Roots;
-    std::vector<ScriptComponent*> m_Behaviours;  // creation order; compacted only in RunDestruction
+    // Every list of behaviours is in creation order and loses the destroyed in RunDestruction.
+    std::vector<ScriptComponent*> m_Behaviours;
+    std::vector<ScriptComponent*> m_Unstarted;
+    // Per pass, the started behaviours that may take part: those of classes whose default of
+    // the hook has not run yet.
+    std::array<std::vector<ScriptComponent*>, ScriptComponent::kPassCount> m_PassMembers;
+    std::unordered_map<const std::type_info*, uint8_t> m_LeftAlone;  // class -> passes, as m_Unused
     std::vector<Pending> m_Pending;
     std::vector<Pending> m_Freeing;
     TaskScheduler m_Tasks;
@@ -131,10 +141,10 @@ private:
     uint64_t m_Seq = 0;
     int m_HookSuspend = 0;
 
-    std::vector<std::shared_ptr<Hook>> m_Hooks;  // sorted by stage, order, id
-    std::vector<std::shared_ptr<Hook>> m_HookRun;  // the hooks of the stage being run
-    // Hooks per stage and side (before, after): most have none, and a frame passes 24 of them.
-    std::array<int, 2 * kStageCount> m_HookCounts{};
+    // Per stage and side (before, after), sorted by order and id; most lists are empty.
+    std::array<HookList, 2 * kStageCount> m_Hooks;
+    std::vector<Hook*> m_HookRun;  // the list being run, copied; stages never nest
+    HookList m_RemovedHooks;       // removed while a list runs, freed after it
     std::vector<ScriptComponent*> m_ScriptScratch;  // RunHooks' copies, nested runs above
     std::vector<Transform*> m_ChildScratch;
     int m_NextHook = 0;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
+
 namespace eng {
 
 using base::Vector2;
@@ -14,7 +16,7 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 void CollectAnchored(RectTransform& rt, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     out.emplace_back(&rt, rt.AnchoredPosition());
     for (Transform* child : rt.Children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) CollectAnchored(*c, out);
+        if (auto* c = ComponentCast<RectTransform>(child)) CollectAnchored(*c, out);
 }
 }  // namespace
 
@@ -40,7 +42,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 }
 
 base::Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    auto* parent = ComponentCast<RectTransform>(Parent());
     return parent ? parent->Rect() : base::Rect();
 }
 

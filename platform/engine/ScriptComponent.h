@@ -36,15 +36,17 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults of the per-frame hooks tell the engine that the class leaves them alone,
+    // and the engine stops calling them on this component; so an override never calls them.
+    virtual void FixedUpdate() { m_Unused |= 1 << kFixedUpdatePass; }
+    virtual void Update() { m_Unused |= 1 << kUpdatePass; }
+    virtual void LateUpdate() { m_Unused |= 1 << kLateUpdatePass; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
-    virtual void OnImmediateGui() {}
+    virtual void OnImmediateGui() { m_Unused |= 1 << kGuiPass; }
     virtual void OnVisible() {}
     virtual void OnInvisible() {}
     // A text sent with Engine::PostMessage to this component's object.
@@ -54,10 +56,12 @@ private:
     friend class EngineState;
     friend class TaskScheduler;
     friend class Visibility;  // OnVisible, OnInvisible
+    enum Pass : uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kGuiPass, kPassCount };
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     bool m_Notified = false;  // OnEnable ran and OnDisable has not since
+    uint8_t m_Unused = 0;     // bit per Pass: its default ran
     int m_TaskCount = 0;
 };
 

@@ -51,6 +51,7 @@ void TaskScheduler::Resume(TaskEntry& entry) {
 void TaskScheduler::Kill(TaskEntry& entry) {
     if (!entry.dead) {
         entry.dead = true;
+        ++m_Ended;
         --entry.owner->m_TaskCount;
     }
     if (entry.running) return;  // destroyed once its step returns
@@ -87,56 +88,69 @@ void TaskScheduler::BeginWait(TaskEntry& entry, std::coroutine_handle<> leaf, Ta
     entry.waitSeq = ++m_WaitSeq;
     entry.waitFrame = Time::Frame();
     entry.waitStage = stage;
+    if (entry.wait.kind == TaskWait::Kind::None) return;
+    (entry.wait.kind == TaskWait::Kind::EndOfFrame ? m_EndOfFrameWaits : m_Waits).push_back({&entry, entry.waitSeq});
 }
 
-void TaskScheduler::CollectWaiting(bool endOfFrame) {
-    m_Run.clear();
-    for (auto& e : m_Entries) {
-        if (e->dead || e->running || !e->leaf || e->wait.kind == TaskWait::Kind::None) continue;
-        if ((e->wait.kind == TaskWait::Kind::EndOfFrame) == endOfFrame) m_Run.push_back(e.get());
+template <typename F>
+void TaskScheduler::ResumeDue(std::vector<WaitRecord>& waits, F&& ready) {
+    // Waits begun meanwhile go to the emptied list and stay behind the ones kept.
+    m_Run.swap(waits);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_Run.size(); ++i) {
+        const WaitRecord r = m_Run[i];
+        // An earlier resumption may have stopped this task or made it wait anew.
+        if (!r.Current()) continue;
+        if (!r.entry->running && ready(*r.entry)) {
+            if (!r.entry->dead) Resume(*r.entry);
+        } else if (r.Current()) {
+            m_Run[kept++] = r;
+        }
     }
-    std::sort(m_Run.begin(), m_Run.end(), [](auto* a, auto* b) { return a->waitSeq < b->waitSeq; });
+    m_Run.resize(kept);
+    m_Run.insert(m_Run.end(), waits.begin(), waits.end());
+    waits.swap(m_Run);
+    m_Run.clear();
 }
 
 void TaskScheduler::ResumeReady() {
     int64_t frame = Time::Frame();
-    CollectWaiting(false);
-    for (TaskEntry* e : m_Run) {
-        // An earlier resumption may have stopped this task or made it wait anew.
-        if (e->dead || e->running || e->waitFrame >= frame || e->wait.kind == TaskWait::Kind::None) continue;
-        bool ready = false;
-        switch (e->wait.kind) {
-        case TaskWait::Kind::NextFrame: ready = true; break;
-        case TaskWait::Kind::GameTime: ready = Time::GameTime() >= e->wait.deadline; break;
-        case TaskWait::Kind::RealTime: ready = Time::RealTime() >= e->wait.deadline; break;
-        case TaskWait::Kind::Until:
-            if (!Dispatch(e->owner, [&] { ready = !e->wait.until || e->wait.until(); })) {
-                Kill(*e);
-                continue;
-            }
-            break;
-        default: break;
+    ResumeDue(m_Waits, [&](TaskEntry& e) {
+        if (e.waitFrame >= frame) return false;
+        switch (e.wait.kind) {
+        case TaskWait::Kind::NextFrame: return true;
+        case TaskWait::Kind::GameTime: return Time::GameTime() >= e.wait.deadline;
+        case TaskWait::Kind::RealTime: return Time::RealTime() >= e.wait.deadline;
+        case TaskWait::Kind::Until: {
+            bool ready = false;
+            if (!Dispatch(e.owner, [&] { ready = !e.wait.until || e.wait.until(); })) Kill(e);
+            return ready;
         }
-        if (ready && !e->dead) Resume(*e);
-    }
+        default: return false;
+        }
+    });
 }
 
 void TaskScheduler::ResumeEndOfFrame() {
     int64_t frame = Time::Frame();
-    CollectWaiting(true);
-    for (TaskEntry* e : m_Run) {
-        if (e->dead || e->running || e->wait.kind != TaskWait::Kind::EndOfFrame) continue;
-        bool began = e->waitFrame < frame || (e->waitStage != Stage::None && e->waitStage < Stage::EndOfFrame);
-        if (began) Resume(*e);
-    }
+    ResumeDue(m_EndOfFrameWaits, [&](const TaskEntry& e) {
+        return e.waitFrame < frame || (e.waitStage != Stage::None && e.waitStage < Stage::EndOfFrame);
+    });
 }
 
 void TaskScheduler::Compact() {
     // Enough spares for the bursts of short tasks a frame of taps starts.
     constexpr size_t kMaxSpare = 1024;
+    // Waits go stale only by their task's end (a resumed wait leaves its list at once).
+    if (m_Ended == 0) return;
+    auto stale = [](const WaitRecord& r) { return !r.Current(); };
+    std::erase_if(m_Waits, stale);
+    std::erase_if(m_EndOfFrameWaits, stale);
     size_t kept = 0;
+    m_Ended = 0;
     for (auto& e : m_Entries) {
         if (!e->dead || e->running) {
+            if (e->dead) ++m_Ended;  // ended during its step: freed by a later Compact
             m_Entries[kept++] = std::move(e);
         } else if (m_Spare.size() < kMaxSpare) {
             *e = TaskEntry{};

@@ -44,15 +44,29 @@ public:
     void Clear();
 
 private:
+    // A wait as it began; it no longer counts once the task ends or waits anew.
+    struct WaitRecord {
+        TaskEntry* entry;
+        uint64_t seq;
+        bool Current() const { return !entry->dead && entry->waitSeq == seq; }
+    };
+
     void Resume(TaskEntry& entry);
     void Kill(TaskEntry& entry);
-    // Fills m_Run with the tasks waiting on that side of the frame, in the order the waits began.
-    void CollectWaiting(bool endOfFrame);
+    // Resumes the waits of the list that ready accepts, in the order they began; ready may
+    // end the task.
+    template <typename F>
+    void ResumeDue(std::vector<WaitRecord>& waits, F&& ready);
 
     std::vector<std::unique_ptr<TaskEntry>> m_Entries;
     // Records of ended tasks, taken again by Start: a short task (a re-arm delay) allocates none.
     std::vector<std::unique_ptr<TaskEntry>> m_Spare;
-    std::vector<TaskEntry*> m_Run;  // the stages' snapshot; stages never nest
+    // The waits of each side of the frame, in the order they began; dropped in Compact once
+    // they no longer count, so that they never outlive their entries.
+    std::vector<WaitRecord> m_Waits;
+    std::vector<WaitRecord> m_EndOfFrameWaits;
+    std::vector<WaitRecord> m_Run;  // the list being resumed; stages never nest
+    int m_Ended = 0;  // entries ended since the last Compact, or kept by it
     TaskId m_NextId = 0;
     uint64_t m_WaitSeq = 0;
 };

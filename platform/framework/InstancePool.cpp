@@ -71,8 +71,8 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, b
     auto it = m_Spares.find(asset);
     if (it == m_Spares.end()) it = m_Spares.emplace(std::string(asset), Spares{}).first;
     Spares& spares = it->second;
-    spares.push_back({ref, eng::Time::RealTime()});
     m_Waiting.insert(ref.InstanceId());
+    spares.push_back({std::move(ref), eng::Time::RealTime()});
     if (spares.size() > static_cast<size_t>(m_Capacity)) {
         DropDead(spares);
         Trim(spares, static_cast<size_t>(m_Capacity));

@@ -12,7 +12,7 @@ Canvas* Canvas::ParentCanvas() const {
     for (Transform* t = GetTransform()->Parent(); t; t = t->Parent()) {
         GameObject* go = t->GetGameObject();
         for (size_t i = 0; i < go->ComponentCount(); ++i)
-            if (auto* c = dynamic_cast<Canvas*>(go->ComponentAt(i)); c && c->IsActiveAndEnabled()) return c;
+            if (auto* c = ComponentCast<Canvas>(go->ComponentAt(i)); c && c->IsActiveAndEnabled()) return c;
     }
     return nullptr;
 }
@@ -29,7 +29,7 @@ int Canvas::RenderOrder() const {
 }
 
 void Canvas::FitScreen() {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rect = ComponentCast<RectTransform>(GetTransform());
     if (!rect || !IsRootCanvas()) return;
     float w = static_cast<float>(Device::ScreenWidth());
     float h = static_cast<float>(Device::ScreenHeight());

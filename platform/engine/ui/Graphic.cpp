@@ -20,7 +20,7 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     SetMaterialDirty();
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const { return ComponentCast<RectTransform>(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = GetTransform(); t; t = t->Parent())

@@ -24,7 +24,7 @@ void ScrollView::SetContent(Ref<RectTransform> content) {
 
 RectTransform* ScrollView::Viewport() const {
     if (RectTransform* set = m_Viewport.Get()) return set;
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return ComponentCast<RectTransform>(GetTransform());
 }
 
 void ScrollView::SetViewport(Ref<RectTransform> viewport) {

@@ -13,7 +13,7 @@ void SizeFitter::SetLayoutVertical() { Fit(1, m_VerticalFit); }
 
 void SizeFitter::Fit(int axis, FitMode mode) {
     if (mode == FitMode::Unconstrained) return;
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rect = ComponentCast<RectTransform>(GetTransform());
     if (!rect) return;
     float size = 0;
     if (mode == FitMode::PreferredSize)

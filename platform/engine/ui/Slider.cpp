@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Mathf.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/RectMath.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/templates/ComponentTypes.h"
@@ -50,7 +51,7 @@ float Slider::NormalizedValue() const { return base::Mathf::InverseLerp(m_Min, m
 void Slider::SetNormalizedValue(float t) { SetValue(base::Mathf::Lerp(m_Min, m_Max, t)); }
 
 void Slider::SetFromScreen(base::Vector2 screenPoint) {
-    auto* rect = dynamic_cast<RectTransform*>(GetTransform());
+    auto* rect = ComponentCast<RectTransform>(GetTransform());
     base::Vector2 local;
     if (!rect || !RectMath::ScreenPointToLocal(*rect, screenPoint, local)) return;
     base::Rect r = rect->Rect();

@@ -54,6 +54,30 @@ TEST_F(Frame, RemovedHookNoLongerRuns) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(Frame, HookRemovedWhileItsStageRunsFinishesWhole) {
+    // The first hook removes itself and the next one: it still reads its own captures after
+    // the removal, and the next one does not run.
+    auto own = std::make_shared<std::string>("still here");
+    std::weak_ptr<std::string> watch = own;
+    eng::Engine::HookId self = 0, next = 0;
+    std::string seen;
+    int nextRuns = 0;
+    self = h.Engine().AddStageHook(eng::Stage::Procedure, 0, [this, own, &self, &next, &seen] {
+        h.Engine().RemoveStageHook(self);
+        h.Engine().RemoveStageHook(next);
+        seen = *own;
+    });
+    next = h.Engine().AddStageHook(eng::Stage::Procedure, 1, [&] { ++nextRuns; });
+    own.reset();
+    h.Step();
+    EXPECT_EQ(seen, "still here");
+    EXPECT_EQ(nextRuns, 0);
+    EXPECT_TRUE(watch.expired());  // freed once the stage's hooks are done
+    seen.clear();
+    h.Step();
+    EXPECT_EQ(seen, "");
+}
+
 TEST_F(Frame, NegativeAndNaNDeltasCountAsZero) {
     h.Engine().Step(-1.0);
     h.Engine().Step(std::nan(""));

@@ -101,6 +101,40 @@ TEST_F(LifeCycle, PerFrameHooksRunInCreationOrderAcrossObjects) {
                            "a.OnImmediateGui", "b.OnImmediateGui", "c.OnImmediateGui"}));
 }
 
+// A class with no per-frame hooks, and one below it that has an Update.
+class Quiet : public eng::ScriptComponent {};
+class LoudBelowQuiet final : public Quiet {
+public:
+    std::string tag;
+
+protected:
+    void Update() override { Journal().push_back(tag + ".Update"); }
+};
+
+TEST_F(LifeCycle, ComponentsStartingInLaterFramesRunInCreationOrder) {
+    GameObject* x = GameObject::Create("X");
+    GameObject* y = GameObject::Create("Y");
+    y->SetActive(false);
+    GameObject* z = GameObject::Create("Z");
+    x->AddComponent<Quiet>();
+    auto record = [](GameObject* go, const char* tag) {
+        HookRecorder* p = go->AddComponent<HookRecorder>();
+        p->tag = tag;
+        p->recordFrames = true;
+    };
+    record(x, "a");
+    y->AddComponent<Quiet>();
+    record(y, "b");
+    y->AddComponent<LoudBelowQuiet>()->tag = "loud";
+    record(z, "c");
+    h.Step(1, 0.001);  // a and c start; the quiet class shows it has no Update
+    y->SetActive(true);
+    Take();
+    h.Step(1, 0.001);
+    EXPECT_EQ(Take(), (Seq{"b.Start", "a.Update", "b.Update", "loud.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                           "c.LateUpdate", "a.OnImmediateGui", "b.OnImmediateGui", "c.OnImmediateGui"}));
+}
+
 TEST_F(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
     GameObject* go = GameObject::Create("A");
     HookRecorder* spawner = go->AddComponent<HookRecorder>();
