@@ -436,7 +436,7 @@ bool LuaState::PushRawPath(lua_State* L, std::string_view dottedPath) {
         size_t dot = dottedPath.find('.', start);
         std::string_view part = dottedPath.substr(start, dot == std::string_view::npos ? dot : dot - start);
         if (!lua_istable(L, at)) break;
-        lua_pushlstring(L, part.data(), part.size());
+        PushName(L, part);
         if (!RawIndex(L, at, at + 1)) break;
         lua_replace(L, at);
         lua_settop(L, at);
