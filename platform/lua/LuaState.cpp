@@ -497,20 +497,24 @@ void LuaState::PushNewName(lua_State* L, std::string_view name) {
     std::memcpy(entry.text.data(), name.data(), name.size());
 }
 
-// Table, name and arguments in, whether it called out. In Lua, so that neither the lookup
-// (metamethods and all) nor the call takes a trip through the C API; it runs inside the
-// caller's protected call.
+const char LuaState::kNotCalled = 0;
+
+// Table, name and arguments in; the function's results out, or the mark of nothing called.
+// In Lua, so that neither the lookup (metamethods and all) nor the call takes a trip through
+// the C API; it runs inside the caller's protected call, and a tail call leaves the function
+// the frames a direct call would have.
 void LuaState::MakeLookupCall() {
     static constexpr std::string_view kChunk =
-        "local type = ... return function(t, k, ...) local f = t[k] "
-        "if type(f) ~= 'function' then return false end f(...) return true end";
+        "local type, none = ... return function(t, k, ...) local f = t[k] "
+        "if type(f) ~= 'function' then return none end return f(...) end";
     luaL_loadbuffer(m_L, kChunk.data(), kChunk.size(), "=lookup");
     lua_getglobal(m_L, "type");
     if (!lua_isfunction(m_L, -1)) {
         lua_pop(m_L, 1);
         lua_pushcfunction(m_L, TypeOf);
     }
-    lua_call(m_L, 1, 1);
+    lua_pushlightuserdata(m_L, const_cast<char*>(&kNotCalled));
+    lua_call(m_L, 2, 1);
     if (m_LookupCallRef == LUA_NOREF)
         m_LookupCallRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     else

@@ -151,7 +151,8 @@ public:
     // pushes its field `name` when a raw lookup finds a function (1); when the lookup needs
     // metamethods, puts a function that looks the field up and calls it beneath the value
     // and the name above it (2), so that the one protected call also covers the lookup;
-    // else pushes nothing (0). The look-up-and-call function returns whether it called.
+    // else pushes nothing (0). The look-up-and-call function gives the function's first
+    // result, or a mark that `LookupCalled` tells when there was nothing to call.
     int PushMethod(lua_State* L, int index, int type, std::string_view name) {
         if (type == LUA_TTABLE) {
             PushName(L, name);
@@ -160,6 +161,7 @@ public:
         }
         return PushLookupCall(L, index, type, name);
     }
+    static bool LookupCalled(lua_State* L, int index) { return lua_touserdata(L, index) != &kNotCalled; }
     // Pushes the string `name`. A name pushed again from the same characters (a literal) comes
     // from a small cache of registry slots instead of being hashed and interned anew.
     void PushName(lua_State* L, std::string_view name) {
@@ -180,6 +182,7 @@ private:
     static int GetFieldProtected(lua_State* L);
     static int CallPathProtected(lua_State* L);
     void MakeLookupCall();
+    static const char kNotCalled;
     // PushMethod past a raw miss (its value on top) or for a userdata.
     int PushLookupCall(lua_State* L, int index, int type, std::string_view name);
     // PushFunction's lookup when a step needs metamethods: each step a protected call.
