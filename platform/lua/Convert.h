@@ -70,10 +70,39 @@ void Push(lua_State* L, const T& value) {
 }
 inline void Push(lua_State* L, const char* value) { lua_pushstring(L, value); }
 
+// The error of a value at `index` that is not a T; kept out of the callers' way.
 template <typename T>
-T Check(lua_State* L, int index) {
-    if (!Convert<T>::Is(L, index)) RaiseTypeError(L, index, Convert<T>::Name(L));
-    return Convert<T>::To(L, index);
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseNotA(lua_State* L, int index) {
+    RaiseTypeError(L, index, Convert<T>::Name(L));
+}
+
+// A Convert may read and check in one pass (`Read`: false, `out` untouched, when the value
+// does not convert), where Is and To would each read the value.
+template <typename T>
+concept ReadsInOnePass = requires(lua_State* L, T& out) { Convert<T>::Read(L, 1, out); };
+
+// The value at `index` into `out` when it converts; else false.
+template <typename T>
+bool TryRead(lua_State* L, int index, T& out) {
+    if constexpr (ReadsInOnePass<T>) {
+        return Convert<T>::Read(L, index, out);
+    } else {
+        if (!Convert<T>::Is(L, index)) return false;
+        out = Convert<T>::To(L, index);
+        return true;
+    }
+}
+
+template <typename T>
+[[gnu::always_inline]] inline T Check(lua_State* L, int index) {
+    if constexpr (ReadsInOnePass<T>) {
+        T out;
+        if (!Convert<T>::Read(L, index, out)) RaiseNotA<T>(L, index);
+        return out;
+    } else {
+        if (!Convert<T>::Is(L, index)) RaiseNotA<T>(L, index);
+        return Convert<T>::To(L, index);
+    }
 }
 
 // The script name of a bound class, or its C++ name before it is registered.
@@ -111,11 +140,18 @@ template <std::integral T>
     requires(!std::same_as<T, bool> && sizeof(T) <= 4)
 struct Convert<T> {
     static void Push(lua_State* L, T v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
-    static bool Is(lua_State* L, int i) {
+    static bool Read(lua_State* L, int i, T& out) {
         if (lua_type(L, i) != LUA_TNUMBER) return false;
         double d = std::trunc(lua_tonumber(L, i));
-        return d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-               d <= static_cast<double>(std::numeric_limits<T>::max());
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+              d <= static_cast<double>(std::numeric_limits<T>::max())))
+            return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+    static bool Is(lua_State* L, int i) {
+        T v;
+        return Read(L, i, v);
     }
     static T To(lua_State* L, int i) { return static_cast<T>(std::trunc(lua_tonumber(L, i))); }
     static std::string Name(lua_State*) { return "integer"; }

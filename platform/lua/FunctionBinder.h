@@ -38,6 +38,7 @@ struct Arg {
     using Holder = std::remove_cvref_t<A>;
     static bool Is(lua_State* L, int i) { return Convert<Holder>::Is(L, i); }
     static Holder Get(lua_State* L, int i) { return Check<Holder>(L, i); }
+    static bool TryGet(lua_State* L, int i, Holder& out) { return TryRead(L, i, out); }
     static std::string Name(lua_State* L) { return Convert<Holder>::Name(L); }
     static A Pass(Holder& h) {
         if constexpr (std::is_reference_v<A>)
@@ -55,6 +56,7 @@ struct Arg<A> {
     using Holder = U*;
     static bool Is(lua_State* L, int i) { return ObjectAt<U>(L, i) != nullptr; }
     static Holder Get(lua_State* L, int i) { return &CheckSelf<U>(L, i); }
+    static bool TryGet(lua_State* L, int i, Holder& out) { return (out = ObjectAt<U>(L, i)) != nullptr; }
     static std::string Name(lua_State* L) { return ClassName<U>(L); }
     static A Pass(Holder h) { return *h; }
 };
@@ -129,6 +131,15 @@ void SetCallOn(Overload& o, std::tuple<Self, A...>*) {
         o.callOn = [](void* target, lua_State* L, void* self) -> int {
             return InvokeOn<R, U, A...>(L, *static_cast<F*>(target), static_cast<U*>(self), std::index_sequence_for<A...>{});
         };
+        if constexpr (sizeof...(A) == 1) {
+            o.setOn = [](void* target, lua_State* L, void* self) -> bool {
+                using V = Arg<A...>;
+                typename V::Holder value{};
+                if (!V::TryGet(L, 3, value)) return false;
+                (*static_cast<F*>(target))(*static_cast<U*>(self), V::Pass(value));
+                return true;
+            };
+        }
     }
 }
 template <typename F, typename R>

@@ -45,6 +45,12 @@ std::string ErrorText(lua_State* L, int index) {
     return std::string("(error object is a ") + luaL_typename(L, index) + " value)";
 }
 
+// The look-up-and-call helper's `type` in a state whose libraries are not open.
+int TypeOf(lua_State* L) {
+    lua_pushstring(L, luaL_typename(L, 1));
+    return 1;
+}
+
 int CoreIsDestroyed(lua_State* L) {
     ObjectBox* box = ObjectBox::At(L, 1);
     lua_pushboolean(L, box && box->IsDestroyed());
@@ -78,13 +84,20 @@ LuaState::LuaState(base::LogChannel& log) : m_Log(log), m_Life(std::make_shared<
     m_TracebackRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     lua_pushcfunction(m_L, CallPathProtected);
     m_CallPathRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
-    // The userdata cache: one userdata per object, as long as scripts hold it.
+    lua_pushcfunction(m_L, GetFieldProtected);
+    m_GetFieldRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    MakeLookupCall();
+    lua_pushliteral(m_L, "__index");
+    m_IndexKeyRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    // The userdata caches: one userdata per object.
+    lua_newtable(m_L);
+    m_ObjectCacheRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     lua_newtable(m_L);
     lua_createtable(m_L, 0, 1);
     lua_pushliteral(m_L, "v");
     lua_setfield(m_L, -2, "__mode");
     lua_setmetatable(m_L, -2);
-    m_ObjectCacheRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    m_PlainCacheRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
     lua_newtable(m_L);
     m_ClassTablesRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
 }
@@ -113,6 +126,7 @@ void LuaState::OpenLibs() {
     // "jit" library switches the compiler on, hence after it.)
     luaJIT_setmode(m_L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     OpenCore();
+    MakeLookupCall();  // now with the library's `type`
 }
 
 void LuaState::OpenCore() {
@@ -321,6 +335,18 @@ LuaFunction LuaState::GetFunction(std::string_view dottedPath, bool logMiss) {
 bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
     if (!m_L) return false;
     int top = lua_gettop(m_L);
+    // Plain tables all the way need no protected lookup.
+    const bool plain = PushRawPath(m_L, dottedPath);
+    if (plain && lua_isfunction(m_L, -1)) return true;
+    lua_settop(m_L, top);
+    if (!plain) FindFunctionProtected(dottedPath);
+    if (lua_gettop(m_L) == top + 1) return true;
+    if (logMiss) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
+    return false;
+}
+
+void LuaState::FindFunctionProtected(std::string_view dottedPath) {
+    int top = lua_gettop(m_L);
     lua_pushvalue(m_L, LUA_GLOBALSINDEX);
     bool found = true;
     size_t start = 0;
@@ -332,7 +358,7 @@ bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
             found = false;
             break;
         }
-        lua_pushcfunction(m_L, GetFieldProtected);
+        lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_GetFieldRef);
         lua_insert(m_L, -2);
         lua_pushlstring(m_L, part.data(), part.size());
         found = PCall(2, 1).ok;
@@ -340,10 +366,7 @@ bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
         start = dot + 1;
     }
     // Each step leaves only the value it found, at top + 1.
-    if (found && lua_gettop(m_L) == top + 1 && lua_isfunction(m_L, -1)) return true;
-    lua_settop(m_L, top);
-    if (logMiss) m_Log.Write(base::LogLevel::Warning, base::Format("Lua function {0} not exists", dottedPath));
-    return false;
+    if (!found || lua_gettop(m_L) != top + 1 || !lua_isfunction(m_L, -1)) lua_settop(m_L, top);
 }
 
 std::vector<LuaRef> LuaState::CallTakingResults(int nargs) {
@@ -380,57 +403,59 @@ int LuaState::CallPathProtected(lua_State* L) {
     return 1;
 }
 
-bool LuaState::RawGetChain(lua_State* L, std::string_view name) {
+bool LuaState::RawIndex(lua_State* L, int table, int key) {
     // As many steps as the interpreter follows before it gives up on a loop of __index tables.
     constexpr int kMaxChain = 100;
-    if (!lua_istable(L, -1)) return false;
-    lua_pushlstring(L, name.data(), name.size());
-    lua_pushvalue(L, -1);
-    lua_rawget(L, -3);  // start, name, value
-    if (lua_isnil(L, -1) && lua_getmetatable(L, -3)) {
-        lua_remove(L, -2);  // start, name, metatable of the table missed
-        for (int step = 0;; ++step) {
-            lua_pushliteral(L, "__index");
-            lua_rawget(L, -2);
-            lua_remove(L, -2);  // start, name, handler
-            if (lua_isnil(L, -1)) break;  // a miss: nil is the value
-            if (!lua_istable(L, -1) || step == kMaxChain) {
-                lua_pop(L, 2);
-                return false;
-            }
-            lua_pushvalue(L, -2);
-            lua_rawget(L, -2);  // start, name, handler, value
-            if (!lua_isnil(L, -1) || !lua_getmetatable(L, -2)) {
-                lua_remove(L, -2);
-                break;
-            }
-            lua_replace(L, -3);  // start, name, metatable, nil
-            lua_pop(L, 1);
+    const int top = lua_gettop(L);
+    lua_pushvalue(L, key);
+    lua_rawget(L, table);
+    // Each step that misses leaves the nil, the metatable and its __index table.
+    int from = table;
+    for (int step = 0; lua_isnil(L, -1) && lua_getmetatable(L, from); ++step) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef);
+        lua_rawget(L, -2);
+        const int handler = lua_type(L, -1);
+        if (handler == LUA_TNIL) break;  // a miss: nil is the value
+        if (handler != LUA_TTABLE || step == kMaxChain) {
+            lua_settop(L, top);
+            return false;
         }
+        from = top + 3 * step + 3;
+        lua_pushvalue(L, key);
+        lua_rawget(L, from);
     }
-    lua_replace(L, -3);  // value, name
-    lua_pop(L, 1);
+    if (from != table) lua_replace(L, top + 1);  // what the last step found, or nil
+    lua_settop(L, top + 1);
     return true;
+}
+
+bool LuaState::PushRawPath(lua_State* L, std::string_view dottedPath) {
+    const int at = lua_gettop(L) + 1;  // where each step leaves the value it found
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    for (size_t start = 0;;) {
+        size_t dot = dottedPath.find('.', start);
+        std::string_view part = dottedPath.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (!lua_istable(L, at)) break;
+        PushName(L, part);
+        if (!RawIndex(L, at, at + 1)) break;
+        lua_replace(L, at);
+        lua_settop(L, at);
+        if (dot == std::string_view::npos) return true;
+        start = dot + 1;
+    }
+    lua_settop(L, at - 1);
+    return false;
 }
 
 bool LuaState::CallPath(std::string_view dottedPath) {
     if (!m_L) return false;
     // Plain tables all the way need no protected lookup: call the function straight.
-    lua_pushvalue(m_L, LUA_GLOBALSINDEX);
-    bool plain = true;
-    for (size_t start = 0; plain;) {
-        size_t dot = dottedPath.find('.', start);
-        plain = RawGetChain(m_L, dottedPath.substr(start, dot == std::string_view::npos ? dot : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
     bool called = false;
-    if (plain) {
+    if (PushRawPath(m_L, dottedPath)) {
         called = lua_isfunction(m_L, -1);
         if (called) Call(0, 0);
         else lua_pop(m_L, 1);
     } else {
-        lua_pop(m_L, 1);
         lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_CallPathRef);
         lua_pushlightuserdata(m_L, &dottedPath);
         Call(1, 1);
@@ -443,24 +468,16 @@ bool LuaState::CallPath(std::string_view dottedPath) {
 
 int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view name) {
     if (type == LUA_TTABLE) {
-        // Only a miss with a metatable needs more.
+        // Only a miss needs more.
         bool miss = lua_isnil(L, -1);
         lua_pop(L, 1);
-        if (!miss || !lua_getmetatable(L, index)) return 0;
-        lua_pop(L, 1);
-        // Tables reached through __index tables are looked up raw; only a step that could run
-        // a metamethod needs the protected look-up-and-call.
-        lua_pushvalue(L, index);
-        if (RawGetChain(L, name)) {
-            if (lua_isfunction(L, -1)) return 1;
-            lua_pop(L, 1);
-            return 0;
-        }
+        if (!miss) return 0;
+        if (!lua_getmetatable(L, index)) return 0;
         lua_pop(L, 1);
     } else if (type != LUA_TUSERDATA) {
         return 0;
     }
-    lua_pushcfunction(L, CallField);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_LookupCallRef);
     lua_insert(L, index);
     PushName(L, name);
     return 2;
@@ -480,20 +497,28 @@ void LuaState::PushNewName(lua_State* L, std::string_view name) {
     std::memcpy(entry.text.data(), name.data(), name.size());
 }
 
-// Stack: table, name, arguments. Runs inside the caller's protected call, so the lookup may
-// run metamethods.
-int LuaState::CallField(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_gettable(L, 1);
-    if (!lua_isfunction(L, -1)) {
-        lua_pushboolean(L, 0);
-        return 1;
+const char LuaState::kNotCalled = 0;
+
+// Table, name and arguments in; the function's results out, or the mark of nothing called.
+// In Lua, so that neither the lookup (metamethods and all) nor the call takes a trip through
+// the C API; it runs inside the caller's protected call, and a tail call leaves the function
+// the frames a direct call would have.
+void LuaState::MakeLookupCall() {
+    static constexpr std::string_view kChunk =
+        "local type, none = ... return function(t, k, ...) local f = t[k] "
+        "if type(f) ~= 'function' then return none end return f(...) end";
+    luaL_loadbuffer(m_L, kChunk.data(), kChunk.size(), "=lookup");
+    lua_getglobal(m_L, "type");
+    if (!lua_isfunction(m_L, -1)) {
+        lua_pop(m_L, 1);
+        lua_pushcfunction(m_L, TypeOf);
     }
-    lua_replace(L, 2);
-    lua_remove(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 0);
-    lua_pushboolean(L, 1);
-    return 1;
+    lua_pushlightuserdata(m_L, const_cast<char*>(&kNotCalled));
+    lua_call(m_L, 2, 1);
+    if (m_LookupCallRef == LUA_NOREF)
+        m_LookupCallRef = luaL_ref(m_L, LUA_REGISTRYINDEX);
+    else
+        lua_rawseti(m_L, LUA_REGISTRYINDEX, m_LookupCallRef);
 }
 
 void LuaState::ProcessReleaseQueue() {
@@ -505,6 +530,7 @@ void LuaState::ProcessReleaseQueue() {
 
 void LuaState::FullGc() {
     if (!m_L) return;
+    SweepObjects(m_L);
     lua_gc(m_L, LUA_GCCOLLECT, 0);
     ++m_FullGcCount;
 }
@@ -548,10 +574,13 @@ void LuaState::RunPendingPreload(lua_State* L, std::type_index type) {
     if (!r.ok) m_Log.Write(base::LogLevel::Error, base::Format("Lazy registration of {0} failed: {1}", *name, r.message));
 }
 
-// The userdata cache holds engine objects under their instance id and shared plain objects
-// under their address. Its values are weak, and Lua clears a userdata from it before
-// collecting it, so an entry never outlives its object (nor, for a plain one, the box that
-// keeps its address taken). Engine objects are looked up by number, the hot path.
+// Engine objects keep their userdata, under their instance id, for as long as they live: a
+// push of a live object is one lookup, and scripts see one userdata per object. Ids are
+// never reused, so the entry of a destroyed object is only memory: it goes at the next full
+// collection, or when the entries have doubled since the last sweep. Shared plain objects
+// and objects inside engine objects are cached under their address while scripts hold their
+// userdata: those values are weak, and Lua clears a userdata from it before collecting it,
+// so an entry never outlives the box that keeps its address taken.
 ObjectBox& LuaState::NewBox(lua_State* L, const ClassInfo& cls, void* ptr) {
     auto* box = new (lua_newuserdata(L, sizeof(ObjectBox))) ObjectBox();
     box->cls = &cls;
@@ -589,6 +618,27 @@ void LuaState::PushObject(lua_State* L, eng::Object* object, std::type_index sta
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, id);
     lua_remove(L, -2);
+    if (++m_CachedObjects >= m_SweepAt) SweepObjects(L);
+}
+
+void LuaState::SweepObjects(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
+    int live = 0;
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+        const ObjectBox* box = ObjectBox::At(L, -1);
+        lua_pop(L, 1);
+        if (box && !box->IsDestroyed()) {
+            ++live;
+            continue;
+        }
+        lua_pushvalue(L, -1);
+        lua_pushnil(L);
+        lua_rawset(L, -4);  // clearing a key as it is walked is allowed
+    }
+    lua_pop(L, 1);
+    m_CachedObjects = live;
+    m_SweepAt = std::max(kFewestSwept, 2 * live);
 }
 
 void LuaState::PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls) {
@@ -620,7 +670,7 @@ void LuaState::PushMember(lua_State* L, const eng::Object* owner, void* ptr, con
 }
 
 bool LuaState::PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, const eng::Object* member) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_PlainCacheRef);
     lua_pushlightuserdata(L, ptr);
     lua_rawget(L, -2);
     // The same address may hold an object of another class (a first member), or a member of
@@ -635,7 +685,7 @@ bool LuaState::PushCachedPlain(lua_State* L, void* ptr, const ClassInfo& cls, co
 }
 
 void LuaState::CachePlain(lua_State* L, void* ptr) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ObjectCacheRef);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_PlainCacheRef);
     lua_pushlightuserdata(L, ptr);
     lua_pushvalue(L, -3);
     lua_rawset(L, -3);

@@ -124,7 +124,7 @@ public:
     ClassRegistry& Classes() { return m_Classes; }
     const ClassRegistry& Classes() const { return m_Classes; }
     // Pushes the engine object (nil when null or destroyed); `staticType` is the type
-    // the caller holds it as. While scripts hold its userdata, it is pushed as that again.
+    // the caller holds it as. While it lives, it is pushed as that same userdata.
     void PushObject(lua_State* L, eng::Object* object, std::type_index staticType);
     // Pushes a new userdata owning a plain object of class `cls` (nil for no owner).
     void PushPlain(lua_State* L, std::shared_ptr<void> owner, void* ptr, const ClassInfo& cls);
@@ -151,7 +151,8 @@ public:
     // pushes its field `name` when a raw lookup finds a function (1); when the lookup needs
     // metamethods, puts a function that looks the field up and calls it beneath the value
     // and the name above it (2), so that the one protected call also covers the lookup;
-    // else pushes nothing (0). The look-up-and-call function returns whether it called.
+    // else pushes nothing (0). The look-up-and-call function gives the function's first
+    // result, or a mark that `LookupCalled` tells when there was nothing to call.
     int PushMethod(lua_State* L, int index, int type, std::string_view name) {
         if (type == LUA_TTABLE) {
             PushName(L, name);
@@ -160,6 +161,7 @@ public:
         }
         return PushLookupCall(L, index, type, name);
     }
+    static bool LookupCalled(lua_State* L, int index) { return lua_touserdata(L, index) != &kNotCalled; }
     // Pushes the string `name`. A name pushed again from the same characters (a literal) comes
     // from a small cache of registry slots instead of being hashed and interned anew.
     void PushName(lua_State* L, std::string_view name) {
@@ -179,9 +181,13 @@ private:
     static int Searcher(lua_State* L);
     static int GetFieldProtected(lua_State* L);
     static int CallPathProtected(lua_State* L);
-    static int CallField(lua_State* L);
+    void MakeLookupCall();
+    static const char kNotCalled;
     // PushMethod past a raw miss (its value on top) or for a userdata.
     int PushLookupCall(lua_State* L, int index, int type, std::string_view name);
+    // PushFunction's lookup when a step needs metamethods: each step a protected call.
+    // Pushes the function, or nothing.
+    void FindFunctionProtected(std::string_view dottedPath);
     static size_t NameSlot(std::string_view name) { return (reinterpret_cast<uintptr_t>(name.data()) >> 3) % kCachedNames; }
     // Equality of n <= 32 characters, in words.
     static bool SameChars(const char* a, const char* b, size_t n) {
@@ -200,10 +206,15 @@ private:
         }
     }
     void PushNewName(lua_State* L, std::string_view name);
-    // Replaces the value on top with value[name] when no metamethod can run on the way: a
-    // table, then the tables its metatables' __index fields lead to. False (the value stays)
-    // when a step would need a protected lookup.
-    static bool RawGetChain(lua_State* L, std::string_view name);
+    // Pushes table[key] (both at these indices) when no metamethod can run on the way: the
+    // table, then the tables its metatables' __index fields lead to. False, with nothing
+    // pushed, when a step would need a protected lookup.
+    bool RawIndex(lua_State* L, int table, int key);
+    // Pushes the value at a dotted path from the globals the same way (true); false, with
+    // nothing pushed, when a step is not a table or would need a protected lookup.
+    bool PushRawPath(lua_State* L, std::string_view dottedPath);
+    // Drops the userdata of destroyed objects from the object cache.
+    void SweepObjects(lua_State* L);
     void RunPendingPreload(lua_State* L, std::type_index type);
     // Pushes a new userdata box of class `cls` for the object at `ptr`, the one way every
     // object userdata is made.
@@ -227,7 +238,16 @@ private:
     int m_FullGcCount = 0;
     int m_TracebackRef = LUA_NOREF;
     int m_CallPathRef = LUA_NOREF;  // CallPathProtected, made once
-    int m_ObjectCacheRef = LUA_NOREF;
+    int m_GetFieldRef = LUA_NOREF;  // GetFieldProtected, made once
+    int m_LookupCallRef = LUA_NOREF;  // PushMethod's look-up-and-call
+    int m_IndexKeyRef = LUA_NOREF;  // the string "__index"
+    int m_ObjectCacheRef = LUA_NOREF;  // engine objects' userdata by instance id
+    int m_PlainCacheRef = LUA_NOREF;  // other objects' userdata by address, weak
+    // Entries in the engine objects' cache, and how many make the next sweep (never fewer
+    // than kFewestSwept: below that a walk is not worth it).
+    static constexpr int kFewestSwept = 256;
+    int m_CachedObjects = 0;
+    int m_SweepAt = kFewestSwept;
     int m_ClassTablesRef = LUA_NOREF;  // class table -> light userdata of its ClassInfo
     int m_Int64NewRef = LUA_NOREF;
     int m_Int64PartsRef = LUA_NOREF;

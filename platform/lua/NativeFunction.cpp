@@ -45,7 +45,7 @@ std::string ArgumentTypes(lua_State* L) {
 // `self` of a method as its class, when the value at 1 is a live object of that class or of
 // a registered subclass; else null, and the method checks (and reports) its arguments itself.
 void* MethodSelf(lua_State* L, const ClassInfo& owner) {
-    ObjectBox* box = ObjectBox::At(L, 1);
+    ObjectBox* box = ObjectBox::SelfAt(L, 1);
     if (!box || box->IsDestroyed()) return nullptr;
     void* self = box->ptr;
     for (const ClassInfo* c = box->cls; c; c = c->Base()) {

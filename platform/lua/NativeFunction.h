@@ -28,6 +28,10 @@ struct Overload {
     int (*call)(void* target, lua_State* L) = nullptr;
     // The same with `self` (the first parameter) already checked, the rest read from index 2.
     int (*callOn)(void* target, lua_State* L, void* self) = nullptr;
+    // A one-argument callOn as a property setter takes it: the value read at index 3, where
+    // __newindex has it; false, with nothing done, when it does not convert (callOn then
+    // reports it).
+    bool (*setOn)(void* target, lua_State* L, void* self) = nullptr;
     std::shared_ptr<void> target;
     NativeFn fn;
     // A method or property accessor: the class it belongs to, which `self` is converted to.

@@ -9,6 +9,7 @@ const char ObjectBox::kTag = 0;
 void ObjectBox::Collect(lua_State* L, int index) {
     ObjectBox* box = At(L, index);
     if (!box) return;
+    if (t_LookedUp == box) t_LookedUp = nullptr;
     box->~ObjectBox();
     // A value resurrected by another finaliser then reads as not ours instead of a dead box.
     std::memset(static_cast<void*>(box), 0, sizeof(ObjectBox));

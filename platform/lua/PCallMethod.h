@@ -30,7 +30,7 @@ bool PCallMethodOr(LuaState& state, const LuaRef& table, std::string_view name, 
     if (found != 0) {
         (luab::Push(L, args), ...);
         constexpr int kArgs = static_cast<int>(sizeof...(Args));
-        // Looked up inside the call (found == 2), the function reports whether it called.
+        // Looked up inside the call (found == 2), the result tells whether a function ran.
         if (lua_pcall(L, found == 1 ? kArgs : kArgs + 2, found == 1 ? 0 : 1, top + 1) != 0) {
             CallResult result;
             result.ran = true;
@@ -39,7 +39,7 @@ bool PCallMethodOr(LuaState& state, const LuaRef& table, std::string_view name, 
             failed(result);
             return true;
         }
-        ran = found == 1 || lua_toboolean(L, -1) != 0;
+        ran = found == 1 || LuaState::LookupCalled(L, -1);
     }
     lua_settop(L, top);
     return ran;

@@ -141,14 +141,19 @@ const Overload* AccessorAt(lua_State* L, int index) { return static_cast<const O
     return box;
 }
 
-// Runs a property accessor on the live, checked object in `box` (at index 1), its
-// argument, if any, at index 2.
-int RunAccessor(lua_State* L, const ObjectBox& box, const Overload& accessor) {
-    if (!accessor.callOn) return accessor.Run(L);
+// The live, checked object in `box` as the class of `accessor`, one of its flattened members.
+void* AccessorSelf(const ObjectBox& box, const Overload& accessor) {
     // The flattened tables come from this chain, so it reaches the accessor's class.
     void* self = box.ptr;
     for (const ClassInfo* c = box.cls; c != accessor.owner; c = c->Base()) self = c->toBase(self);
-    return accessor.callOn(accessor.target.get(), L, self);
+    return self;
+}
+
+// Runs a property accessor on the object in `box` (at index 1), its argument, if any, at
+// index 2.
+int RunAccessor(lua_State* L, const ObjectBox& box, const Overload& accessor) {
+    if (!accessor.callOn) return accessor.Run(L);
+    return accessor.callOn(accessor.target.get(), L, AccessorSelf(box, accessor));
 }
 
 ObjectBox& SelfBox(lua_State* L, const char* key) {
@@ -189,6 +194,7 @@ int InstanceIndex(lua_State* L) {
                 return RunAccessor(s, *box, *m->getter);
             }
             if (m->value != LUA_NOREF) {
+                box->NoteMethodLookup();
                 lua_rawgeti(s, LUA_REGISTRYINDEX, m->value);
                 return 1;
             }
@@ -202,9 +208,12 @@ int InstanceNewIndex(lua_State* L) {
         const char* key = lua_tostring(s, 2);
         ObjectBox* box = key ? FastSelf(s) : nullptr;
         if (const ClassInfo::Member* m = box ? box->cls->FindMember(key) : nullptr) {
-            if (m->setter) {
+            if (const Overload* setter = m->setter) {
+                if (setter->setOn && setter->setOn(setter->target.get(), s, AccessorSelf(*box, *setter))) return 0;
+                // A hand-written setter, or a value of the wrong kind, which is reported as
+                // the setter's argument #2.
                 lua_replace(s, 2);
-                RunAccessor(s, *box, *m->setter);
+                RunAccessor(s, *box, *setter);
                 return 0;
             }
         }

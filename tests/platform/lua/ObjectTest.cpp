@@ -69,6 +69,22 @@ TEST_F(ObjectTest, OneUserdataPerObjectComparedByIdentity) {
     EXPECT_TRUE(Eval<bool>("return Engine.Health.New == nil"));
 }
 
+// An object is one userdata while it lives, even through a collection that found no script
+// holding it; once it is destroyed, its userdata can go.
+TEST_F(ObjectTest, AnEngineObjectKeepsItsUserdataUntilDestroyed) {
+    Health* h = eng::GameObject::Create("kept")->AddComponent<Health>();
+    SetGlobal("h", h);
+    state.DoString("seen = setmetatable({}, {__mode = 'v'}) seen[1] = h h = nil");
+    state.FullGc();
+    SetGlobal("h", h);
+    EXPECT_TRUE(Eval<bool>("return rawequal(seen[1], h)"));
+    state.DoString("h = nil");
+    eng::GameObject::Destroy(h->GetGameObject());
+    state.FullGc();
+    EXPECT_TRUE(Eval<bool>("return seen[1] == nil"));
+    engine.Step();
+}
+
 TEST_F(ObjectTest, PushedAsTheMostDerivedRegisteredClass) {
     BossHealth* boss = eng::GameObject::Create("boss")->AddComponent<BossHealth>();
     RaidBossHealth* raid = eng::GameObject::Create("raid")->AddComponent<RaidBossHealth>();

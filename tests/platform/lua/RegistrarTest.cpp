@@ -134,6 +134,51 @@ TEST_F(RegistrarTest, PropertiesGettersSettersAndUnknownNames) {
     EXPECT_TRUE(Eval<bool>("return Shape.Sides == 0 and rawget(Shape, 'Extra') == nil"));
 }
 
+// Assignments convert the value as the setter's argument: a value of the wrong kind is
+// reported as argument #2, whatever the setter's type.
+TEST_F(RegistrarTest, AssignedValuesConvertOrAreReportedAsTheSettersArgument) {
+    struct Gauge {
+        int level = 0;
+        double ratio = 0;
+        std::string label;
+        bool on = false;
+        std::shared_ptr<Shape> shape;
+    };
+    {
+        luab::Registrar r(state);
+        r.BeginClass<Shape>("Shape").Constructor<>().Field("size", &Shape::size).EndClass();
+        r.BeginClass<Gauge>("Gauge")
+            .Constructor<>()
+            .Field("level", &Gauge::level)
+            .Field("ratio", &Gauge::ratio)
+            .Field("label", &Gauge::label)
+            .Field("on", &Gauge::on)
+            .Property("size", [](Gauge& g) { return g.shape ? g.shape->size : 0.0; },
+                      [](Gauge& g, Shape& s) { g.shape = std::make_shared<Shape>(s); })
+            .EndClass();
+    }
+    state.DoString("g = Gauge.New() big = Shape.New() big.size = 7");
+    EXPECT_EQ(Eval<std::string>("g.level = -3.9 g.ratio = 0.5 g.label = 'hot' g.on = true g.size = big return "
+                                "g.level .. ' ' .. g.ratio .. ' ' .. g.label .. ' ' .. tostring(g.on) .. ' ' .. g.size"),
+              "-3 0.5 hot true 7");
+    struct Case {
+        const char* assignment;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"g.level = 'x'", "bad argument #2 to '__newindex' (integer expected, got string)"},
+             Case{"g.level = 2^40", "bad argument #2 to '__newindex' (integer expected, got number)"},
+             Case{"g.ratio = {}", "bad argument #2 to '__newindex' (number expected, got table)"},
+             Case{"g.label = nil", "bad argument #2 to '__newindex' (string expected, got nil)"},
+             Case{"g.on = 1", "bad argument #2 to '__newindex' (boolean expected, got number)"},
+             Case{"g.size = g", "bad argument #2 to '__newindex' (Shape expected, got Gauge)"},
+         }) {
+        EXPECT_NE(ErrorOf(c.assignment).find(c.error), std::string::npos) << c.assignment;
+    }
+    EXPECT_EQ(Eval<std::string>("return g.level .. ' ' .. g.label .. ' ' .. g.size"), "-3 hot 7");
+    state.DoString("g, big = nil, nil");
+}
+
 TEST_F(RegistrarTest, OnlyTrailingOptionalParametersMayBeLeftOut) {
     {
         luab::Registrar r(state);
