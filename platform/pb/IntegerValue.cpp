@@ -61,11 +61,7 @@ bool IntegerValue::Read(lua_State* L, int idx, uint64_t& bits, IntegerRange rang
     return false;
 }
 
-void IntegerValue::Push(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode) {
-    if (mode == Int64Mode::Number) {
-        lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<int64_t>(bits)) : static_cast<double>(bits));
-        return;
-    }
+void IntegerValue::PushText(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode) {
     char buf[32];
     int n;
     if (mode == Int64Mode::HexString) n = std::snprintf(buf, sizeof buf, "#%llx", static_cast<unsigned long long>(bits));

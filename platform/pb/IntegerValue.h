@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct lua_State;
+#include <lua.hpp>
 
 namespace pb {
 
@@ -18,7 +18,14 @@ public:
     // Numbers past a 64-bit kind's largest value (up to 2^64) become that value; decimal text
     // outside the kind's range is refused.
     static bool Read(lua_State* L, int idx, uint64_t& bits, IntegerRange range = IntegerRange::Bits);
-    static void Push(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode);
+    // Inline for numbers, the usual mode: decoding pushes one per 64-bit value.
+    static void Push(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode) {
+        if (mode != Int64Mode::Number) return PushText(L, bits, isSigned, mode);
+        lua_pushnumber(L, isSigned ? static_cast<double>(static_cast<int64_t>(bits)) : static_cast<double>(bits));
+    }
+
+private:
+    static void PushText(lua_State* L, uint64_t bits, bool isSigned, Int64Mode mode);
 };
 
 }  // namespace pb

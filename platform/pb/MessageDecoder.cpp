@@ -21,13 +21,17 @@ int PackedCount(const char* p, size_t n, uint32_t wireType) {
     return count;
 }
 
-// Occurrences of field `number` from the value the reader is at (its tag just read) on.
-int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
-    int count = 1;
+// Occurrences of field `number` in the fields from the reader's position on.
+int CountOf(WireReader r, uint32_t number) {
+    int count = 0;
     uint32_t n = 0, wt = 0;
-    if (!r.Skip(number, wireType)) return count;
     while (!r.AtEnd() && r.ReadTag(n, wt) && r.Skip(n, wt)) count += n == number;
     return count;
+}
+
+// Occurrences of field `number` from the value the reader is at (its tag just read) on.
+int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
+    return r.Skip(number, wireType) ? 1 + CountOf(r, number) : 1;
 }
 
 // Reads the next value when it is another length-delimited one of field `number`.
@@ -159,12 +163,12 @@ bool MessageDecoder::Fills(Type& t, int arr, int depth) {
     }
     // The filler stores with plain assignments, which only a table without a metatable
     // takes as raw sets.
-    if (!lua_getmetatable(m_L, arr)) return true;
+    if (!arr || !lua_getmetatable(m_L, arr)) return true;
     lua_pop(m_L, 1);
     return false;
 }
 
-bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n) {
+bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n, bool newArray) {
     const Type& t = *f.sub;
     const int fields = static_cast<int>(t.fields.size());
     bool more = true;
@@ -182,6 +186,14 @@ bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n)
             ++count;
             more = NextOfField(w.r, f.number, p, n);
         } while (more && count < t.fillerItems);
+        if (newArray) {
+            // Its size: these messages, the one read next, and those further on.
+            lua_createtable(m_L, count + more + CountOf(w.r, f.number), 0);
+            lua_pushvalue(m_L, -1);
+            lua_replace(m_L, w.arr);
+            lua_replace(m_L, fn + 1);
+            newArray = false;
+        }
         lua_pushinteger(m_L, count);
         lua_replace(m_L, fn + 3);
         lua_call(m_L, 3 + count * fields, 0);
@@ -196,6 +208,9 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     // Filling slots, the room was made with theirs.
     if (!to.slots && !lua_checkstack(m_L, 8)) return Fail(t, nullptr, "out of stack space");
     Walk w{to, r, depth, to.slots ? to.slots - 1 : lua_gettop(m_L), nullptr, 0, 0, 0};
+    // A copy whose address stays here, so that the count of filled slots stays in a register
+    // across the pushes; `to` is brought up to date for the longer way.
+    Target cur = to;
     uint64_t seen = 0;
     const FieldEntry* entries = t.byNumber.data();
     const size_t entryCount = t.byNumber.size();
@@ -210,13 +225,16 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
             const Field& f = t.fields[e.index - 1];
             const int i = static_cast<int>(e.index - 1);
             if (i < 64) seen |= uint64_t{1} << i;
-            Reserve(to, i);
+            Reserve(cur, i);
             if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
-            Store(to, i);
-        } else if (!DecodeField(w, tag)) {
-            return false;
+            Store(cur, i);
+            continue;
         }
+        to.filled = cur.filled;
+        if (!DecodeField(w, tag)) return false;
+        cur.filled = to.filled;
     }
+    to.filled = cur.filled;
     if (!to.slots) lua_settop(m_L, w.base);
     const uint64_t missing = t.defaultFields & ~(seen | w.seen);
     if (missing || m_Ctx.options.decodeDefaultArray) FillFields(to, missing, fresh);
@@ -255,12 +273,27 @@ bool MessageDecoder::DecodeField(Walk& w, uint64_t tag) {
                 lua_rawseti(m_L, w.arr, ++w.arrCount);
             }
         } else if (wt == expected) {
+            if (f->type == FieldType::Message && to.slots && to.Index(*f) >= to.filled &&
+                Fills(*f->sub, 0, w.depth + 1)) {
+                // A new array in a slot is made after the run's first messages are read, which
+                // counts them on the way.
+                const char* p = nullptr;
+                size_t n = 0;
+                if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
+                w.arrField = f;
+                w.arr = to.slots + to.Index(*f);
+                w.arrCount = 0;
+                Reserve(to, to.Index(*f));
+                lua_pushnil(m_L);
+                Store(to, to.Index(*f));
+                return DecodeRun(w, *f, p, n, true);
+            }
             UseArray(w, *f, [&] { return RepeatCount(r, number, wt); });
             if (f->type == FieldType::Message) {
                 const char* p = nullptr;
                 size_t n = 0;
                 if (!r.ReadBytes(p, n)) return Fail(t, f, "truncated message");
-                if (Fills(*f->sub, w.arr, w.depth + 1)) return DecodeRun(w, *f, p, n);
+                if (Fills(*f->sub, w.arr, w.depth + 1)) return DecodeRun(w, *f, p, n, false);
                 WireReader subReader(p, n);
                 if (!NewMessage(*f->sub, subReader, w.depth + 1)) return false;
             } else if (!PushValue(f->type, *f, r)) {

@@ -46,13 +46,14 @@ private:
     bool NewMessage(const Type& t, WireReader& r, int depth);
     // Decodes into one slot per field of `t`, pushed from `slots` (the top of the stack + 1) on.
     bool FillSlots(const Type& t, int slots, WireReader& r, int depth);
-    // Whether the messages of type `t` going into the array at `arr` can be made by the
-    // type's filler, which builds several at a time.
+    // Whether the messages of type `t` going into the array at `arr` (0: one not made yet)
+    // can be made by the type's filler, which builds several at a time.
     bool Fills(Type& t, int arr, int depth);
     // Decodes the message at p, n and those of field `f` that follow it in a row into
     // `w.arr`, through the filler: the filler, the array, the count already in it, the
-    // count to add, then one slot per field of each message.
-    bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n);
+    // count to add, then one slot per field of each message. With `newArray`, `w.arr` holds
+    // nil, and the array is made there once the first call's messages are counted.
+    bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n, bool newArray);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
     // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
     // `tag` is as read, not checked yet.

@@ -396,6 +396,8 @@ bool Schema::Load(std::string_view data, size_t& errorOffset, std::vector<Type*>
 }
 
 Type* Schema::Find(std::string_view name) const {
+    // Scripts name the same type call after call; its object stays until Clear().
+    if (m_Last && name == m_LastName) return m_Last->defined ? m_Last : nullptr;
     std::map<std::string, std::unique_ptr<Type>, std::less<>>::const_iterator it;
     if (!name.empty() && name[0] == '.') {
         it = m_Types.find(name);
@@ -406,7 +408,10 @@ Type* Schema::Find(std::string_view name) const {
         std::copy(name.begin(), name.end(), buf + 1);
         it = m_Types.find(std::string_view(buf, name.size() + 1));
     }
-    return it != m_Types.end() && it->second->defined ? it->second.get() : nullptr;
+    if (it == m_Types.end()) return nullptr;
+    m_LastName.assign(name);
+    m_Last = it->second.get();
+    return m_Last->defined ? m_Last : nullptr;
 }
 
 const Type* Schema::Next(std::string_view name) const {
@@ -416,7 +421,10 @@ const Type* Schema::Next(std::string_view name) const {
     return nullptr;
 }
 
-void Schema::Clear() { m_Types.clear(); }
+void Schema::Clear() {
+    m_Last = nullptr;
+    m_Types.clear();
+}
 
 bool Schema::Clear(std::string_view name) {
     Type* t = Find(name);

@@ -30,6 +30,9 @@ private:
     Type& Obtain(const std::string& fullName);
 
     std::map<std::string, std::unique_ptr<Type>, std::less<>> m_Types;
+    // The name looked up last, as spelled, and its type.
+    mutable std::string m_LastName;
+    mutable Type* m_Last = nullptr;
 };
 
 }  // namespace pb

@@ -26,6 +26,12 @@ public:
             v = *m_Pos++;
             return true;
         }
+        // Two bytes: tags of fields 16 and up, and most small counts and sizes.
+        if (m_End - m_Pos >= 2 && m_Pos[1] < 0x80) {
+            v = static_cast<uint64_t>(m_Pos[0] & 0x7f) | static_cast<uint64_t>(m_Pos[1]) << 7;
+            m_Pos += 2;
+            return true;
+        }
         uint64_t result = 0;
         for (int shift = 0; shift < 70 && m_Pos < m_End; shift += 7) {
             uint8_t b = *m_Pos++;
@@ -92,20 +98,23 @@ public:
             case kFixed64: return ReadRaw(8, p);
             case kBytes: return ReadBytes(p, n);
             case kFixed32: return ReadRaw(4, p);
-            case kStartGroup: {
-                if (depth >= kMaxDepth) return false;
-                for (;;) {
-                    uint32_t num = 0, wt = 0;
-                    if (!ReadTag(num, wt)) return false;
-                    if (wt == kEndGroup) return num == number;
-                    if (!Skip(num, wt, depth + 1)) return false;
-                }
-            }
+            case kStartGroup: return SkipGroup(number, depth);
             default: return false;
         }
     }
 
 private:
+    // Out of line, so that skipping the other wire types inlines where it is used.
+    [[gnu::noinline]] bool SkipGroup(uint32_t number, int depth) {
+        if (depth >= kMaxDepth) return false;
+        for (;;) {
+            uint32_t num = 0, wt = 0;
+            if (!ReadTag(num, wt)) return false;
+            if (wt == kEndGroup) return num == number;
+            if (!Skip(num, wt, depth + 1)) return false;
+        }
+    }
+
     const uint8_t* m_Begin;
     const uint8_t* m_Pos;
     const uint8_t* m_End;
