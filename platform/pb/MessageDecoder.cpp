@@ -148,7 +148,7 @@ bool MessageDecoder::NewMessage(const Type& t, WireReader& r, int depth) {
     return true;
 }
 
-bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int depth) {
+inline bool MessageDecoder::FillSlots(const Type& t, int slots, WireReader& r, int depth) {
     Target to{t, 0, slots, 0};
     if (!DecodeMessage(to, r, depth, true)) return false;
     const int n = static_cast<int>(t.fields.size());
@@ -237,7 +237,7 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     to.filled = cur.filled;
     if (!to.slots) lua_settop(m_L, w.base);
     const uint64_t missing = t.defaultFields & ~(seen | w.seen);
-    if (missing || m_Ctx.options.decodeDefaultArray) FillFields(to, missing, fresh);
+    if (missing || m_Options.decodeDefaultArray) FillFields(to, missing, fresh);
     return true;
 }
 
@@ -416,7 +416,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
 [[gnu::always_inline]] inline bool MessageDecoder::PushValue(FieldType type, const Field& f, WireReader& r) {
     uint64_t v = 0;
     uint32_t v32 = 0;
-    const Int64Mode mode = m_Ctx.options.int64;
+    const Int64Mode mode = m_Options.int64;
     switch (type) {
         case FieldType::Int32:
             if (!r.ReadVarint(v)) return false;
@@ -447,7 +447,7 @@ bool MessageDecoder::DecodeMapEntry(const Field& f, const char* data, size_t siz
             if (!r.ReadVarint(v)) return false;
             int32_t n = static_cast<int32_t>(static_cast<uint32_t>(v));
             const EnumValue* ev = nullptr;
-            if (!m_Ctx.options.enumAsValue && IsMessageOf(f, TypeKind::Enum)) ev = f.sub->FindValue(n);
+            if (!m_Options.enumAsValue && IsMessageOf(f, TypeKind::Enum)) ev = f.sub->FindValue(n);
             if (ev) PushName(ev->nameIdx);
             else lua_pushnumber(m_L, n);
             return true;
@@ -491,7 +491,7 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
 
 void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
     const Type& t = to.t;
-    const Options& o = m_Ctx.options;
+    const Options& o = m_Options;
     if (o.decodeDefaultArray) {
         for (const Field& f : t.fields) {
             if (f.label != Label::Repeated) continue;
@@ -521,14 +521,14 @@ void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
 }
 
 bool MessageDecoder::NeedsFinish(const Type& t) const {
-    const Options& o = m_Ctx.options;
+    const Options& o = m_Options;
     return o.defaults == DefaultsMode::Metatable ||
            !(o.defaults == DefaultsMode::None || (o.defaults == DefaultsMode::Auto && !t.proto3) || DefaultsByField(t));
 }
 
 void MessageDecoder::FinishTable(const Type& t, int table) {
     if (!NeedsFinish(t)) return;
-    if (m_Ctx.options.defaults == DefaultsMode::Metatable) {
+    if (m_Options.defaults == DefaultsMode::Metatable) {
         m_Ctx.PushMetatable(m_L, t);
         lua_setmetatable(m_L, table);
         return;

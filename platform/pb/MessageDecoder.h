@@ -12,7 +12,7 @@ namespace pb {
 // Decodes wire data into Lua tables. Failures leave a message in the context's `error`.
 class MessageDecoder {
 public:
-    MessageDecoder(lua_State* L, Context& ctx) : m_L(L), m_Ctx(ctx) {}
+    MessageDecoder(lua_State* L, Context& ctx) : m_L(L), m_Ctx(ctx), m_Options(ctx.options) {}
 
     // Fills the table at `table` (an absolute index) with a message of type `t`.
     bool Decode(const Type& t, const char* data, size_t size, int table);
@@ -87,6 +87,8 @@ private:
 
     lua_State* m_L;
     Context& m_Ctx;
+    // A copy, which stays in place across the Lua calls that pushing values makes.
+    const Options m_Options;
     int m_Names = 0;
 };
 
