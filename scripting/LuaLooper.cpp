@@ -19,14 +19,19 @@ void LuaLooper::Raise(const char* global, int nargs, double a, double b) {
     luab::LuaState& state = *m_Life->state;
     lua_State* L = state.L();
     int top = lua_gettop(L);
-    // Raw: a strict-mode metatable on the globals must not raise outside protection.
-    lua_pushstring(L, global);
+    // Handler first, so that the call needs no stack shuffling. Raw: a strict-mode metatable
+    // on the globals must not raise outside protection.
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.TracebackRef());
+    state.PushName(L, global);
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (lua_isfunction(L, -1)) {
         if (nargs >= 1) lua_pushnumber(L, a);
         if (nargs >= 2) lua_pushnumber(L, b);
-        luab::CallResult r = state.PCall(nargs, 0);
-        if (!r.ok) LuaComponent::LogException(r.message, r.traceback);
+        if (lua_pcall(L, nargs, 0, top + 1) != 0) {
+            luab::CallResult r;
+            state.FailedCall(L, r);
+            LuaComponent::LogException(r.message, r.traceback);
+        }
     }
     lua_settop(L, top);
 }

@@ -1,6 +1,7 @@
 #include "platform/framework/UIGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Dispatch.h"
 #include "platform/engine/GameObject.h"
@@ -59,7 +60,9 @@ void UIGroup::Refresh() {
     DropDead();
     // The forms' steps may open, close or refocus forms of this group: walk a snapshot, top
     // first, and find each entry again after every call.
-    std::vector<eng::Ref<UIForm>> topFirst;
+    // The snapshot's buffer is kept for the next Refresh; one nested in a form's step makes its own.
+    std::vector<eng::Ref<UIForm>> topFirst = std::exchange(m_Snapshot, {});
+    topFirst.clear();
     for (auto it = m_Entries.rbegin(); it != m_Entries.rend(); ++it) topFirst.push_back(it->form);
     auto find = [this](const UIForm* form) -> Entry* {
         auto it = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& e) { return e.form.Get() == form; });
@@ -113,6 +116,8 @@ void UIGroup::Refresh() {
             }
         }
     }
+    topFirst.clear();
+    m_Snapshot = std::move(topFirst);
 }
 
 }  // namespace fw

@@ -54,6 +54,7 @@ private:
     eng::Ref<eng::GameObject> m_Root;
     eng::Ref<UIGroupHelper> m_Helper;
     std::vector<Entry> m_Entries;  // bottom first
+    std::vector<eng::Ref<UIForm>> m_Snapshot;  // Refresh's, kept between calls
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "platform/framework/UIModule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Dispatch.h"
 #include "platform/engine/GameObject.h"
@@ -285,8 +286,9 @@ void UIModule::RefocusUIForm(UIForm* uiForm, std::any userData) {
 }
 
 UIForm* UIModule::GetUIForm(int serialId) const {
-    for (UIForm* form : GetAllLoadedUIForms())
-        if (form->SerialId() == serialId) return form;
+    for (const auto& group : m_Groups)
+        for (const UIGroup::Entry& e : group->m_Entries)
+            if (UIForm* form = e.form.Get(); form && form->SerialId() == serialId) return form;
     return nullptr;
 }
 
@@ -303,7 +305,9 @@ void UIModule::Recycle(eng::GameObject& instance) {
 
 void UIModule::Tick() {
     int64_t frame = eng::Time::Frame();
-    std::vector<int> due;
+    // Both lists are kept between frames so that a frame allocates nothing for them.
+    std::vector<int> due = std::exchange(m_TickDue, {});
+    due.clear();
     for (const Opening& o : m_Openings)
         if (o.spare.IsSet() && o.requestFrame < frame) due.push_back(o.serialId);
     for (int serialId : due) {
@@ -318,10 +322,16 @@ void UIModule::Tick() {
     }
     float elapse = Seconds(eng::Time::GameDelta());
     float realElapse = Seconds(eng::Time::RealDelta());
-    std::vector<eng::Ref<UIForm>> open;
-    for (UIForm* form : GetAllLoadedUIForms()) open.emplace_back(form);
+    std::vector<eng::Ref<UIForm>> open = std::exchange(m_TickOpen, {});
+    open.clear();
+    for (const auto& group : m_Groups)
+        for (const UIGroup::Entry& e : group->m_Entries)
+            if (!e.form.IsNull()) open.push_back(e.form);
     for (const eng::Ref<UIForm>& ref : open)
         if (IsOpen(ref.Get())) Tell(ref->Logic(), [&](UIFormLogic& l) { l.OnUpdate(elapse, realElapse); });
+    open.clear();
+    m_TickDue = std::move(due);
+    m_TickOpen = std::move(open);
     m_Pool.Tick();
 }
 

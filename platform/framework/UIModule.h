@@ -102,6 +102,8 @@ private:
     std::vector<Opening> m_Openings;
     InstancePool m_Pool{&UIModule::Recycle};
     int m_Serial = 0;
+    std::vector<int> m_TickDue;               // Tick's scratch lists
+    std::vector<eng::Ref<UIForm>> m_TickOpen;
 };
 
 }  // namespace fw
