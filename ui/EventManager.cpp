@@ -30,20 +30,6 @@ eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
     if (auto entry = info.lock()) entry->isCanClick = true;
 }
 
-// Calls the function beneath `nargs` arguments on top, with the state's traceback handler at
-// top + 1, and leaves the stack at `top`; a script error throws ScriptError as
-// LuaState::Call does. The handler is pushed first, so nothing is moved on the stack.
-void CallAboveHandler(luab::LuaState& state, int top, int nargs) {
-    lua_State* L = state.L();
-    if (lua_pcall(L, nargs, 0, top + 1) != 0) {
-        luab::CallResult failure;
-        state.FailedCall(L, failure);
-        lua_settop(L, top);
-        throw luab::ScriptError(std::move(failure.message), std::move(failure.traceback));
-    }
-    lua_settop(L, top);
-}
-
 }  // namespace
 
 std::vector<EventManager::EventKind>& EventManager::KindTable() {
@@ -78,7 +64,7 @@ EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
 }
 
 void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
-    if (go.GetComponent<UIBtnSound>()) return;
+    if (UIBtnSound::AnyExists() && go.GetComponent<UIBtnSound>()) return;
     LuaComponent* lua = GameEntry::Lua();
     luab::LuaState* state = lua ? lua->LuaState() : nullptr;
     lua_State* L = state ? state->L() : nullptr;
@@ -94,7 +80,7 @@ void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
         state->PushName(L, "PlayUIConmonClickSound");
         lua_rawget(L, -2);
         if (lua_isfunction(L, -1)) {
-            CallAboveHandler(*state, top, 0);
+            state->CallAboveHandler(L, top, 0);
             return;
         }
     }
@@ -128,25 +114,25 @@ void EventManager::AddEventListener(int32_t formName, eng::ControlEventBase* uni
                              go ? go->Path() : std::string("<null>"), kind->name);
             return;
         }
-        std::weak_ptr<UnityEventInfo> weak = info;
+        // The listener holds its entry, so that a call takes no lock; Unbind clears boundEvent,
+        // and an invocation under way that still holds the listener then skips it.
         eng::ControlEventBase::ErasedListener listener;
         switch (kind->behaviour) {
             case Behaviour::Click:
-                listener = [weak](std::span<const eng::EventArg>) {
-                    if (auto entry = weak.lock()) Click(entry);
+                listener = [entry = info](std::span<const eng::EventArg>) {
+                    if (entry->boundEvent) Click(entry);
                 };
                 break;
             case Behaviour::Switch:
-                listener = [weak](std::span<const eng::EventArg> args) {
-                    auto entry = weak.lock();
-                    if (!entry) return;
+                listener = [entry = info](std::span<const eng::EventArg> args) {
+                    if (!entry->boundEvent) return;
                     if (eng::GameObject* target = entry->go.Get()) PlayCommonClickSound(*target);
                     UnityEventExtentions::CallWith(entry->luaFunction, args);
                 };
                 break;
             case Behaviour::Plain:
-                listener = [weak](std::span<const eng::EventArg> args) {
-                    if (auto entry = weak.lock()) UnityEventExtentions::CallWith(entry->luaFunction, args);
+                listener = [entry = info](std::span<const eng::EventArg> args) {
+                    if (entry->boundEvent) UnityEventExtentions::CallWith(entry->luaFunction, args);
                 };
                 break;
         }
@@ -184,9 +170,12 @@ int EventManager::EntryCount(int32_t formName) const {
     return owner == eventDictionary.end() ? 0 : static_cast<int>(owner->second.size());
 }
 
-void EventManager::Unbind(const UnityEventInfo& info) {
-    // A destroyed control took its listeners with it.
-    if (info.boundEvent && info.control) info.boundEvent->RemoveListener(info.listenerId);
+void EventManager::Unbind(UnityEventInfo& info) {
+    if (info.boundEvent && info.control)
+        info.boundEvent->RemoveListener(info.listenerId);
+    else
+        info.luaFunction = {};  // a destroyed control keeps its listeners, and so this entry, until it is freed
+    info.boundEvent = nullptr;
 }
 
 void EventManager::Click(const Entry& info) {
@@ -207,7 +196,7 @@ void EventManager::Click(const Entry& info) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
     fn.Push(L);
     luab::Push(L, go);
-    CallAboveHandler(*state, top, 1);
+    state->CallAboveHandler(L, top, 1);
 }
 
 void EventManager::Rearm(const Entry& info) {

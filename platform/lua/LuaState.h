@@ -174,6 +174,11 @@ public:
     }
     // Fills `result` from the error on top of the stack.
     void FailedCall(lua_State* L, CallResult& result);
+    // For calls made on every tap: calls the function beneath `nargs` arguments on top of L,
+    // with the traceback handler (TracebackRef) the caller pushed at top + 1, results dropped,
+    // and leaves the stack at `top`. The handler is pushed first, so nothing is moved on the
+    // stack. A script error throws ScriptError as Call does.
+    void CallAboveHandler(lua_State* L, int top, int nargs);
 
 private:
     static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
