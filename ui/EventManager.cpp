@@ -24,10 +24,11 @@ namespace GameMain::Runtime {
 
 namespace {
 
-// Holds the entry weakly: a removed entry releases its function at once.
-eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
+// The entry stops this task when it goes, so the address stays good while it waits.
+eng::Task RearmAfter(UnityEventInfo* info) {
     co_await eng::WaitRealSeconds(EventManager::ClickInterval);
-    if (auto entry = info.lock()) entry->isCanClick = true;
+    info->rearmTask = 0;
+    info->isCanClick = true;
 }
 
 }  // namespace
@@ -201,10 +202,15 @@ void EventManager::Click(const Entry& info) {
 
 void EventManager::Rearm(const Entry& info) {
     fw::BaseModule* base = GameEntry::Base();
-    if (!base || !base->GetGameObject()->ActiveInHierarchy() || base->StartTask(RearmAfter(std::weak_ptr<UnityEventInfo>(info))) == 0) {
+    eng::TaskId task = 0;
+    if (base && base->GetGameObject()->ActiveInHierarchy()) task = base->StartTask(RearmAfter(info.get()));
+    if (task == 0) {
         fw::Log::Warning("There is no base component to time the click interval; the button takes the next click.");
         info->isCanClick = true;
+        return;
     }
+    if (info->rearmOwner.Get() != base) info->rearmOwner = eng::Ref<eng::ScriptComponent>(base);
+    info->rearmTask = task;
 }
 
 void EventManager::WatchState(const luab::LuaFunction& fn) {
