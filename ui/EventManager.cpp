@@ -31,6 +31,35 @@ eng::Task RearmAfter(UnityEventInfo* info) {
     info->isCanClick = true;
 }
 
+// The state the common sound plays through for go; null when it plays none there (go carries
+// its own sound, or there is no script state).
+luab::LuaState* SoundStateFor(const eng::GameObject& go) {
+    if (UIBtnSound::AnyExists() && go.GetComponent<UIBtnSound>()) return nullptr;
+    LuaComponent* lua = GameEntry::Lua();
+    luab::LuaState* state = lua ? lua->LuaState() : nullptr;
+    return state && state->L() ? state : nullptr;
+}
+
+// The common sound, with state's traceback handler at `handler` on top; the handler stays.
+// Looked up afresh on every click, so that a replaced function plays from the next one. A raw
+// hit is what indexing finds (metatables only answer misses) and the interned names spare the
+// hashing; anything else takes the path lookup, which also logs a miss.
+void CallSound(luab::LuaState& state, lua_State* L, int handler) {
+    state.PushName(L, "GameMain");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
+        state.PushName(L, "PlayUIConmonClickSound");
+        lua_rawget(L, -2);
+        if (lua_isfunction(L, -1)) {
+            state.CallAboveHandler(L, handler, 0);
+            return;
+        }
+    }
+    lua_settop(L, handler - 1);
+    state.CallPath("GameMain.PlayUIConmonClickSound");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.TracebackRef());
+}
+
 }  // namespace
 
 std::vector<EventManager::EventKind>& EventManager::KindTable() {
@@ -65,28 +94,13 @@ EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
 }
 
 void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
-    if (UIBtnSound::AnyExists() && go.GetComponent<UIBtnSound>()) return;
-    LuaComponent* lua = GameEntry::Lua();
-    luab::LuaState* state = lua ? lua->LuaState() : nullptr;
-    lua_State* L = state ? state->L() : nullptr;
-    if (!L) return;
-    // Looked up afresh on every click, so that a replaced function plays from the next one. A
-    // raw hit is what indexing finds (metatables only answer misses) and the interned names
-    // spare the hashing; anything else takes the path lookup, which also logs a miss.
-    int top = lua_gettop(L);
+    luab::LuaState* state = SoundStateFor(go);
+    if (!state) return;
+    lua_State* L = state->L();
+    int handler = lua_gettop(L) + 1;
     lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
-    state->PushName(L, "GameMain");
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_istable(L, -1)) {
-        state->PushName(L, "PlayUIConmonClickSound");
-        lua_rawget(L, -2);
-        if (lua_isfunction(L, -1)) {
-            state->CallAboveHandler(L, top, 0);
-            return;
-        }
-    }
-    lua_settop(L, top);
-    state->CallPath("GameMain.PlayUIConmonClickSound");
+    CallSound(*state, L, handler);
+    lua_settop(L, handler - 1);
 }
 
 EventManager& EventManager::GetInstance() {
@@ -185,19 +199,24 @@ void EventManager::Click(const Entry& info) {
     // Before the handler, so that a failing one re-arms all the same.
     Rearm(info);
     eng::GameObject* go = info->go.Get();
-    if (go) PlayCommonClickSound(*go);
     const luab::LuaFunction& fn = info->luaFunction;
     luab::LuaState* state = fn.State();
-    if (!state) {
-        fn.Call(go);  // throws the binding's error for a function that is gone
-        return;
+    luab::LuaState* sound = go ? SoundStateFor(*go) : nullptr;
+    if (!state || (sound && sound != state)) {
+        if (sound) PlayCommonClickSound(*go);
+        if (!state) {
+            fn.Call(go);  // throws the binding's error for a function that is gone
+            return;
+        }
     }
     lua_State* L = state->L();
-    int top = lua_gettop(L);
+    int handler = lua_gettop(L) + 1;
     lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
+    if (sound == state) CallSound(*state, L, handler);  // one handler for both calls
     fn.Push(L);
     luab::Push(L, go);
-    state->CallAboveHandler(L, top, 1);
+    state->CallAboveHandler(L, handler, 1);
+    lua_settop(L, handler - 1);
 }
 
 void EventManager::Rearm(const Entry& info) {
