@@ -24,24 +24,40 @@ namespace GameMain::Runtime {
 
 namespace {
 
-// Holds the entry weakly: a removed entry releases its function at once.
-eng::Task RearmAfter(std::weak_ptr<UnityEventInfo> info) {
+// The entry stops this task when it goes, so the address stays good while it waits.
+eng::Task RearmAfter(UnityEventInfo* info) {
     co_await eng::WaitRealSeconds(EventManager::ClickInterval);
-    if (auto entry = info.lock()) entry->isCanClick = true;
+    info->rearmTask = 0;
+    info->isCanClick = true;
 }
 
-// Calls the function beneath `nargs` arguments on top, with the state's traceback handler at
-// top + 1, and leaves the stack at `top`; a script error throws ScriptError as
-// LuaState::Call does. The handler is pushed first, so nothing is moved on the stack.
-void CallAboveHandler(luab::LuaState& state, int top, int nargs) {
-    lua_State* L = state.L();
-    if (lua_pcall(L, nargs, 0, top + 1) != 0) {
-        luab::CallResult failure;
-        state.FailedCall(L, failure);
-        lua_settop(L, top);
-        throw luab::ScriptError(std::move(failure.message), std::move(failure.traceback));
+// The state the common sound plays through for go; null when it plays none there (go carries
+// its own sound, or there is no script state).
+luab::LuaState* SoundStateFor(const eng::GameObject& go) {
+    if (UIBtnSound::AnyExists() && go.GetComponent<UIBtnSound>()) return nullptr;
+    LuaComponent* lua = GameEntry::Lua();
+    luab::LuaState* state = lua ? lua->LuaState() : nullptr;
+    return state && state->L() ? state : nullptr;
+}
+
+// The common sound, with state's traceback handler at `handler` on top; the handler stays.
+// Looked up afresh on every click, so that a replaced function plays from the next one. A raw
+// hit is what indexing finds (metatables only answer misses) and the interned names spare the
+// hashing; anything else takes the path lookup, which also logs a miss.
+void CallSound(luab::LuaState& state, lua_State* L, int handler) {
+    state.PushName(L, "GameMain");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
+        state.PushName(L, "PlayUIConmonClickSound");
+        lua_rawget(L, -2);
+        if (lua_isfunction(L, -1)) {
+            state.CallAboveHandler(L, handler, 0);
+            return;
+        }
     }
-    lua_settop(L, top);
+    lua_settop(L, handler - 1);
+    state.CallPath("GameMain.PlayUIConmonClickSound");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, state.TracebackRef());
 }
 
 }  // namespace
@@ -78,28 +94,13 @@ EventManager::Binding EventManager::FindSwitchEvent(eng::GameObject& go) {
 }
 
 void EventManager::PlayCommonClickSound(const eng::GameObject& go) {
-    if (go.GetComponent<UIBtnSound>()) return;
-    LuaComponent* lua = GameEntry::Lua();
-    luab::LuaState* state = lua ? lua->LuaState() : nullptr;
-    lua_State* L = state ? state->L() : nullptr;
-    if (!L) return;
-    // Looked up afresh on every click, so that a replaced function plays from the next one. A
-    // raw hit is what indexing finds (metatables only answer misses) and the interned names
-    // spare the hashing; anything else takes the path lookup, which also logs a miss.
-    int top = lua_gettop(L);
+    luab::LuaState* state = SoundStateFor(go);
+    if (!state) return;
+    lua_State* L = state->L();
+    int handler = lua_gettop(L) + 1;
     lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
-    state->PushName(L, "GameMain");
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_istable(L, -1)) {
-        state->PushName(L, "PlayUIConmonClickSound");
-        lua_rawget(L, -2);
-        if (lua_isfunction(L, -1)) {
-            CallAboveHandler(*state, top, 0);
-            return;
-        }
-    }
-    lua_settop(L, top);
-    state->CallPath("GameMain.PlayUIConmonClickSound");
+    CallSound(*state, L, handler);
+    lua_settop(L, handler - 1);
 }
 
 EventManager& EventManager::GetInstance() {
@@ -128,25 +129,25 @@ void EventManager::AddEventListener(int32_t formName, eng::ControlEventBase* uni
                              go ? go->Path() : std::string("<null>"), kind->name);
             return;
         }
-        std::weak_ptr<UnityEventInfo> weak = info;
+        // The listener holds its entry, so that a call takes no lock; Unbind clears boundEvent,
+        // and an invocation under way that still holds the listener then skips it.
         eng::ControlEventBase::ErasedListener listener;
         switch (kind->behaviour) {
             case Behaviour::Click:
-                listener = [weak](std::span<const eng::EventArg>) {
-                    if (auto entry = weak.lock()) Click(entry);
+                listener = [entry = info](std::span<const eng::EventArg>) {
+                    if (entry->boundEvent) Click(entry);
                 };
                 break;
             case Behaviour::Switch:
-                listener = [weak](std::span<const eng::EventArg> args) {
-                    auto entry = weak.lock();
-                    if (!entry) return;
+                listener = [entry = info](std::span<const eng::EventArg> args) {
+                    if (!entry->boundEvent) return;
                     if (eng::GameObject* target = entry->go.Get()) PlayCommonClickSound(*target);
                     UnityEventExtentions::CallWith(entry->luaFunction, args);
                 };
                 break;
             case Behaviour::Plain:
-                listener = [weak](std::span<const eng::EventArg> args) {
-                    if (auto entry = weak.lock()) UnityEventExtentions::CallWith(entry->luaFunction, args);
+                listener = [entry = info](std::span<const eng::EventArg> args) {
+                    if (entry->boundEvent) UnityEventExtentions::CallWith(entry->luaFunction, args);
                 };
                 break;
         }
@@ -184,9 +185,12 @@ int EventManager::EntryCount(int32_t formName) const {
     return owner == eventDictionary.end() ? 0 : static_cast<int>(owner->second.size());
 }
 
-void EventManager::Unbind(const UnityEventInfo& info) {
-    // A destroyed control took its listeners with it.
-    if (info.boundEvent && info.control) info.boundEvent->RemoveListener(info.listenerId);
+void EventManager::Unbind(UnityEventInfo& info) {
+    if (info.boundEvent && info.control)
+        info.boundEvent->RemoveListener(info.listenerId);
+    else
+        info.luaFunction = {};  // a destroyed control keeps its listeners, and so this entry, until it is freed
+    info.boundEvent = nullptr;
 }
 
 void EventManager::Click(const Entry& info) {
@@ -195,27 +199,37 @@ void EventManager::Click(const Entry& info) {
     // Before the handler, so that a failing one re-arms all the same.
     Rearm(info);
     eng::GameObject* go = info->go.Get();
-    if (go) PlayCommonClickSound(*go);
     const luab::LuaFunction& fn = info->luaFunction;
     luab::LuaState* state = fn.State();
-    if (!state) {
-        fn.Call(go);  // throws the binding's error for a function that is gone
-        return;
+    luab::LuaState* sound = go ? SoundStateFor(*go) : nullptr;
+    if (!state || (sound && sound != state)) {
+        if (sound) PlayCommonClickSound(*go);
+        if (!state) {
+            fn.Call(go);  // throws the binding's error for a function that is gone
+            return;
+        }
     }
     lua_State* L = state->L();
-    int top = lua_gettop(L);
+    int handler = lua_gettop(L) + 1;
     lua_rawgeti(L, LUA_REGISTRYINDEX, state->TracebackRef());
+    if (sound == state) CallSound(*state, L, handler);  // one handler for both calls
     fn.Push(L);
     luab::Push(L, go);
-    CallAboveHandler(*state, top, 1);
+    state->CallAboveHandler(L, handler, 1);
+    lua_settop(L, handler - 1);
 }
 
 void EventManager::Rearm(const Entry& info) {
     fw::BaseModule* base = GameEntry::Base();
-    if (!base || !base->GetGameObject()->ActiveInHierarchy() || base->StartTask(RearmAfter(std::weak_ptr<UnityEventInfo>(info))) == 0) {
+    eng::TaskId task = 0;
+    if (base && base->GetGameObject()->ActiveInHierarchy()) task = base->StartTask(RearmAfter(info.get()));
+    if (task == 0) {
         fw::Log::Warning("There is no base component to time the click interval; the button takes the next click.");
         info->isCanClick = true;
+        return;
     }
+    if (info->rearmOwner.Get() != base) info->rearmOwner = eng::Ref<eng::ScriptComponent>(base);
+    info->rearmTask = task;
 }
 
 void EventManager::WatchState(const luab::LuaFunction& fn) {

@@ -84,7 +84,7 @@ public:
 private:
     using Entry = std::shared_ptr<UnityEventInfo>;
     static std::vector<EventKind>& KindTable();
-    static void Unbind(const UnityEventInfo& info);
+    static void Unbind(UnityEventInfo& info);
     static void Click(const Entry& info);
     static void Rearm(const Entry& info);
     void WatchState(const luab::LuaFunction& fn);

@@ -13,11 +13,17 @@ namespace GameMain::Runtime {
 // or empty "AssetName" play nothing, each with a warning.
 class UIBtnSound final : public eng::ScriptComponent, public eng::IUiHandler {
 public:
+    UIBtnSound() { ++s_Live; }
+    ~UIBtnSound() override { --s_Live; }
+    // While none exists, no object carries one, and a click need not look for it.
+    static bool AnyExists() { return s_Live > 0; }
+
     uint32_t HandledKinds() const override;
     void HandleUi(eng::UiEventKind kind, eng::BaseEventData& data) override;
     static void RegisterType();
 
 private:
+    static inline int s_Live = 0;  // made and freed on the main thread only
     std::string id;
 };
 

@@ -313,6 +313,16 @@ void LuaState::FailedCall(lua_State* L, CallResult& result) {
     m_LastTraceback.clear();
 }
 
+void LuaState::CallAboveHandler(lua_State* L, int handler, int nargs) {
+    if (lua_pcall(L, nargs, 0, handler) != 0) {
+        CallResult failure;
+        FailedCall(L, failure);
+        lua_settop(L, handler - 1);
+        throw ScriptError(std::move(failure.message), std::move(failure.traceback));
+    }
+    lua_settop(L, handler);
+}
+
 void LuaState::Call(int nargs, int nresults) {
     CallResult r = PCall(nargs, nresults);
     if (!r.ok) throw ScriptError(std::move(r.message), std::move(r.traceback));

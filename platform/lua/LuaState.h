@@ -174,6 +174,12 @@ public:
     }
     // Fills `result` from the error on top of the stack.
     void FailedCall(lua_State* L, CallResult& result);
+    // For calls made on every tap, with the traceback handler (TracebackRef) pushed first at
+    // `handler` and the function and `nargs` arguments above it: one protected call, results
+    // dropped, nothing moved on the stack. On success the stack is left at `handler`, so that a
+    // next call can use the handler too; a script error takes the handler as well and throws
+    // ScriptError as Call does.
+    void CallAboveHandler(lua_State* L, int handler, int nargs);
 
 private:
     static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);

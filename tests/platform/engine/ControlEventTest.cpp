@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -44,6 +45,27 @@ TEST(ControlEvent, InvokeRunsOnASnapshotOfTheListeners) {
     EXPECT_EQ(calls, (Names{"a", "c"}));
     EXPECT_FALSE(event.RemoveListener(b));
     EXPECT_EQ(event.AddListener(nullptr), 0u);
+}
+
+// The walk holds no reference to its list: a list replaced or left by a destroyed event while
+// walks are under way must last until the outermost one ends.
+TEST(ControlEvent, ListenersThatInvokeAgainChangeOrDestroyTheEventDoNotCutTheWalkShort) {
+    testsupport::EngineHarness h;
+    auto event = std::make_unique<eng::ClickEvent>();
+    Names calls;
+    bool nested = false;
+    eng::ListenerId b = 0;
+    event->AddListener([&] {
+        calls.push_back(nested ? "a inner" : "a");
+        if (nested) return;
+        nested = true;
+        event->Invoke();
+        event->RemoveListener(b);
+        event.reset();
+    });
+    b = event->AddListener([&] { calls.push_back("b"); });
+    event->Invoke();
+    EXPECT_EQ(calls, (Names{"a", "a inner", "b", "b"}));
 }
 
 TEST(ControlEvent, AFailingListenerIsLoggedAndTheOthersStillRun) {

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/events/ControlEventBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -63,23 +64,35 @@ std::string KindList(const std::vector<EventArgKind>& kinds) {
 }
 }  // namespace
 
+ControlEventBase::~ControlEventBase() { SetListeners(nullptr); }
+
+void ControlEventBase::SetListeners(std::unique_ptr<ListenerList> list) {
+    std::unique_ptr<ListenerList> old = std::exchange(m_Listeners, std::move(list));
+    if (old && old->walkers > 0) {
+        ListenerList& walked = *old;
+        walked.self = std::move(old);
+    }
+}
+
 ListenerId ControlEventBase::AddErasedListener(ErasedListener listener) {
     if (!listener) return 0;
-    std::vector<Listener> all = m_Listeners ? *m_Listeners : std::vector<Listener>{};
-    all.push_back({++m_NextId, std::move(listener)});
-    m_Listeners = std::make_shared<const std::vector<Listener>>(std::move(all));
+    auto all = std::make_unique<ListenerList>();
+    if (m_Listeners) all->items = m_Listeners->items;
+    all->items.push_back({++m_NextId, std::move(listener)});
+    SetListeners(std::move(all));
     return m_NextId;
 }
 
 bool ControlEventBase::RemoveListener(ListenerId id) {
     if (!m_Listeners) return false;
-    std::vector<Listener> all = *m_Listeners;
-    if (std::erase_if(all, [id](const Listener& l) { return l.id == id; }) == 0) return false;
-    m_Listeners = all.empty() ? nullptr : std::make_shared<const std::vector<Listener>>(std::move(all));
+    auto all = std::make_unique<ListenerList>();
+    all->items = m_Listeners->items;
+    if (std::erase_if(all->items, [id](const Listener& l) { return l.id == id; }) == 0) return false;
+    SetListeners(all->items.empty() ? nullptr : std::move(all));
     return true;
 }
 
-void ControlEventBase::RemoveAllListeners() { m_Listeners = nullptr; }
+void ControlEventBase::RemoveAllListeners() { SetListeners(nullptr); }
 
 bool ControlEventBase::InvokeErased(const std::vector<EventArg>& args) {
     std::vector<EventArgKind> wanted = ParameterTypes();
@@ -93,12 +106,25 @@ bool ControlEventBase::InvokeErased(const std::vector<EventArg>& args) {
 
 void ControlEventBase::InvokeChecked(std::span<const EventArg> args) {
     std::shared_ptr<const std::vector<PersistentCall>> persistent = m_Persistent;
-    std::shared_ptr<const std::vector<Listener>> listeners = m_Listeners;
+    ListenerList* listeners = m_Listeners.get();
+    if (!persistent && !listeners) return;
+    DispatchContext context = m_Owner ? DispatchContext(m_Owner) : DispatchContext(nullptr, "control event");
+    // From here on `this` may go (a listener may destroy the control); only locals are used.
+    struct Walk {
+        ListenerList* list;
+        explicit Walk(ListenerList* l) : list(l) {
+            if (list) ++list->walkers;
+        }
+        ~Walk() {
+            if (list && --list->walkers == 0 && list->self) std::unique_ptr<ListenerList> doomed = std::move(list->self);
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(listeners);
     if (persistent)
         for (const PersistentCall& call : *persistent) CallPersistent(call, args);
     if (!listeners) return;
-    DispatchContext context = m_Owner ? DispatchContext(m_Owner) : DispatchContext(nullptr, "control event");
-    for (const Listener& listener : *listeners) Dispatch(context, [&] { listener.fn(args); });
+    for (const Listener& listener : listeners->items) Dispatch(context, [&] { listener.fn(args); });
 }
 
 void ControlEventBase::CallPersistent(const PersistentCall& call, std::span<const EventArg> args) const {

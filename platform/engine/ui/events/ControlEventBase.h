@@ -22,15 +22,15 @@ using ListenerId = uint64_t;
 // "Name", "arg": value}] where Name is a method registered for T, and run-time listeners.
 // Invoke calls the persistent ones, then the run-time ones, each under the dispatcher, as
 // they were when it began: listeners added or removed meanwhile count from the next one.
-// Both lists are replaced whole on every change, so an invocation keeps the one it began
-// with by holding a reference, and invoking allocates nothing.
+// Both lists are replaced whole on every change, so an invocation walks the one it began
+// with, and invoking allocates nothing.
 // The concrete kinds (ClickEvent, FloatChangedEvent...) are told apart with dynamic_cast.
 class ControlEventBase {
 public:
     using ErasedListener = std::function<void(std::span<const EventArg>)>;
 
     explicit ControlEventBase(const Object* owner = nullptr) : m_Owner(owner) {}
-    virtual ~ControlEventBase() = default;
+    virtual ~ControlEventBase();
     ControlEventBase(const ControlEventBase&) = delete;
     ControlEventBase& operator=(const ControlEventBase&) = delete;
 
@@ -44,7 +44,7 @@ public:
     bool RemoveListener(ListenerId id);
     // Run-time listeners only; the persistent ones stay.
     void RemoveAllListeners();
-    int ListenerCount() const { return m_Listeners ? static_cast<int>(m_Listeners->size()) : 0; }
+    int ListenerCount() const { return m_Listeners ? static_cast<int>(m_Listeners->items.size()) : 0; }
     int PersistentCount() const { return m_Persistent ? static_cast<int>(m_Persistent->size()) : 0; }
     // False (logged) when the arguments do not match ParameterTypes().
     bool InvokeErased(const std::vector<EventArg>& args);
@@ -61,16 +61,25 @@ private:
         ListenerId id;
         ErasedListener fn;
     };
+    // The run-time listeners. Invocations walk a list without taking a reference (a click
+    // would pay two atomic counts for one): a list replaced, or left by a destroyed event,
+    // while invocations walk it owns itself until the last of them ends.
+    struct ListenerList {
+        std::vector<Listener> items;
+        int walkers = 0;
+        std::unique_ptr<ListenerList> self;
+    };
     struct PersistentCall {
         Ref<Component> target;
         std::string method;
         std::optional<EventArg> arg;  // else the method gets the event's own arguments
     };
     void CallPersistent(const PersistentCall& call, std::span<const EventArg> args) const;
+    void SetListeners(std::unique_ptr<ListenerList> list);
 
     const Object* m_Owner;
     std::shared_ptr<const std::vector<PersistentCall>> m_Persistent;
-    std::shared_ptr<const std::vector<Listener>> m_Listeners;
+    std::unique_ptr<ListenerList> m_Listeners;
     ListenerId m_NextId = 0;
 };
 
