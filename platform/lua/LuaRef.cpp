@@ -33,6 +33,4 @@ bool LuaRef::RawEquals(const LuaRef& other) const {
     return same;
 }
 
-LuaState* LuaRef::State() const { return IsValid() ? m_Slot->life->state : nullptr; }
-
 }  // namespace luab

@@ -33,7 +33,7 @@ public:
     bool RawEquals(const LuaRef& other) const;
     void Reset() { m_Slot.reset(); }
     // The state this reference belongs to, or null when empty or dead.
-    LuaState* State() const;
+    LuaState* State() const { return IsValid() ? m_Slot->life->state : nullptr; }
     // The main thread of that state, or null.
     lua_State* L() const { return IsValid() ? m_Slot->life->L : nullptr; }
 

@@ -414,8 +414,6 @@ int LuaState::CallPathProtected(lua_State* L) {
 }
 
 bool LuaState::RawIndex(lua_State* L, int table, int key) {
-    // As many steps as the interpreter follows before it gives up on a loop of __index tables.
-    constexpr int kMaxChain = 100;
     const int top = lua_gettop(L);
     lua_pushvalue(L, key);
     lua_rawget(L, table);
@@ -426,7 +424,7 @@ bool LuaState::RawIndex(lua_State* L, int table, int key) {
         lua_rawget(L, -2);
         const int handler = lua_type(L, -1);
         if (handler == LUA_TNIL) break;  // a miss: nil is the value
-        if (handler != LUA_TTABLE || step == kMaxChain) {
+        if (handler != LUA_TTABLE || step == kMaxIndexChain) {
             lua_settop(L, top);
             return false;
         }
@@ -482,8 +480,37 @@ int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view
         bool miss = lua_isnil(L, -1);
         lua_pop(L, 1);
         if (!miss) return 0;
-        if (!lua_getmetatable(L, index)) return 0;
-        lua_pop(L, 1);
+        // A class instance's chain of plain __index tables is walked here, as the interpreter
+        // would, so that its method is called directly; any other __index needs the helper.
+        int from = index;
+        for (int step = 0;; ++step) {
+            if (!lua_getmetatable(L, from)) {
+                lua_settop(L, index);
+                return 0;
+            }
+            lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef);
+            lua_rawget(L, -2);
+            const int handler = lua_type(L, -1);
+            if (handler != LUA_TTABLE || step == kMaxIndexChain) {
+                lua_settop(L, index);
+                if (handler == LUA_TNIL) return 0;
+                break;
+            }
+            PushName(L, name);
+            lua_rawget(L, -2);
+            const int found = lua_type(L, -1);
+            if (found == LUA_TFUNCTION) {
+                lua_replace(L, index + 1);
+                lua_settop(L, index + 1);
+                return 1;
+            }
+            if (found != LUA_TNIL) {
+                lua_settop(L, index);
+                return 0;
+            }
+            lua_pop(L, 1);
+            from = lua_gettop(L);
+        }
     } else if (type != LUA_TUSERDATA) {
         return 0;
     }

@@ -148,7 +148,8 @@ public:
     bool PushInt64(lua_State* L, uint64_t bits, bool isUnsigned);
     bool ToInt64Bits(lua_State* L, int index, uint64_t& bits);
     // For PCallMethod. With the table or userdata at `index`, the top, of Lua type `type`:
-    // pushes its field `name` when a raw lookup finds a function (1); when the lookup needs
+    // pushes its field `name` when a raw lookup, or one through a table's chain of plain
+    // __index tables, finds a function (1); when the lookup needs
     // metamethods, puts a function that looks the field up and calls it beneath the value
     // and the name above it (2), so that the one protected call also covers the lookup;
     // else pushes nothing (0). The look-up-and-call function gives the function's first
@@ -189,6 +190,8 @@ private:
     static int CallPathProtected(lua_State* L);
     void MakeLookupCall();
     static const char kNotCalled;
+    // As many steps as the interpreter follows before it gives up on a loop of __index tables.
+    static constexpr int kMaxIndexChain = 100;
     // PushMethod past a raw miss (its value on top) or for a userdata.
     int PushLookupCall(lua_State* L, int index, int type, std::string_view name);
     // PushFunction's lookup when a step needs metamethods: each step a protected call.
