@@ -482,6 +482,8 @@ int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view
         if (!miss) return 0;
         // A class instance's chain of plain __index tables is walked here, as the interpreter
         // would, so that its method is called directly; any other __index needs the helper.
+        // RawIndex does the same walk, but starts again at the raw miss: this runs per entity
+        // per frame, where that costs a fifth of the call.
         int from = index;
         for (int step = 0;; ++step) {
             if (!lua_getmetatable(L, from)) {

@@ -39,8 +39,8 @@ World& TheWorld() {
     return *world;
 }
 
-void BM_LoadSpriteUncached(benchmark::State& state) {
-    World& w = TheWorld();
+// Timed rounds of loads; each round's results are forgotten untimed.
+void LoadRounds(benchmark::State& state, World& w) {
     int refs = w.harness.State().LiveRefCount();
     for (auto _ : state) {
         w.Call("LoadAll()");
@@ -53,6 +53,10 @@ void BM_LoadSpriteUncached(benchmark::State& state) {
     state.counters["liveRefsDelta"] = w.harness.State().LiveRefCount() - refs;
     state.SetItemsProcessed(state.iterations() * kLoads);
 }
+
+void BM_LoadSpriteUncached(benchmark::State& state) {
+    LoadRounds(state, TheWorld());
+}
 BENCHMARK(BM_LoadSpriteUncached);
 
 void BM_LoadSpriteCached(benchmark::State& state) {
@@ -60,18 +64,8 @@ void BM_LoadSpriteCached(benchmark::State& state) {
     w.Call("LoadAll()");
     w.harness.Step();
     w.Call("held = got got = {}");  // one reference each, kept for the rounds
-    int refs = w.harness.State().LiveRefCount();
-    for (auto _ : state) {
-        w.Call("LoadAll()");
-        w.harness.Step();
-        state.PauseTiming();
-        w.Call("Forget(true)");
-        state.ResumeTiming();
-    }
-    w.harness.Step();
-    state.counters["liveRefsDelta"] = w.harness.State().LiveRefCount() - refs;
+    LoadRounds(state, w);
     w.Call("got = held held = nil Forget(true)");
-    state.SetItemsProcessed(state.iterations() * kLoads);
 }
 BENCHMARK(BM_LoadSpriteCached);
 
