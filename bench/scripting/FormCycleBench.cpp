@@ -1,6 +1,6 @@
 // A pooled script-driven form's whole cycle (open, shown, one bound click, close, recycle)
-// against as many plain protected calls as the cycle makes into scripts, and whether a long
-// run of cycles leaves references, script memory or native heap behind.
+// against as many plain protected calls as the cycle makes into scripts (its frames' too),
+// and whether a long run of cycles leaves references, script memory or native heap behind.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -46,6 +46,24 @@ function Ctrl:OnClose() N = N + 1 end
 return Ctrl
 )";
 
+// The frames' calls into the base scripts' per-frame globals are calls the cycle makes too.
+// They count only while the cycle is being counted, so the timed cycles run the globals as
+// they are.
+const char* kCountLooper = R"(
+local names, saved = {'FixedUpdate', 'Update', 'LateUpdate'}, {}
+function CountLooperCalls(on)
+    for _, name in ipairs(names) do
+        if on then
+            local fn = rawget(_G, name)
+            saved[name] = fn
+            if type(fn) == 'function' then rawset(_G, name, function(...) N = N + 1 return fn(...) end) end
+        else
+            rawset(_G, name, saved[name])
+        end
+    end
+end
+)";
+
 struct Forms {
     FormHarness& f = benchscripting::Harness();
     int frames = 0;
@@ -53,6 +71,7 @@ struct Forms {
 
     Forms() {
         f.Script().Run("N = N or 0 GameMain = GameMain or {} function GameMain.PlayUIConmonClickSound() N = N + 1 end");
+        f.Script().Run(kCountLooper);
         Json ok = {{"name", "Ok"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}}}};
         f.AddForm("Bench", FormHarness::LuaForm("Bench", Json::array(), Json::array({ok})));
         f.AddView("Bench", kView);
@@ -80,6 +99,7 @@ struct Forms {
         ++frames;
     }
     int Calls() { return f.Script().Eval<int>("return N"); }
+    void CountLooperCalls(bool on) { f.Script().Run(on ? "CountLooperCalls(true)" : "CountLooperCalls(false)"); }
     int LiveRefs() {
         f.Script().State().ProcessReleaseQueue();
         return f.Script().State().LiveRefCount();
@@ -104,11 +124,16 @@ int g_FramesPerCycle = 0;
 void BM_FormCycle(benchmark::State& state) {
     Forms& w = TheForms();
     w.Cycle();  // the first creates the instance; the rest reuse it from the pool
+    // Fixed steps do not fall on every frame, so the calls are counted over many cycles and
+    // rounded down.
+    constexpr int kCounted = 30;
+    w.CountLooperCalls(true);
     int before = w.Calls();
     int frames = w.frames;
-    w.Cycle();
-    g_CallsPerCycle = w.Calls() - before;
-    g_FramesPerCycle = w.frames - frames;
+    for (int i = 0; i < kCounted; ++i) w.Cycle();
+    g_CallsPerCycle = (w.Calls() - before) / kCounted;
+    g_FramesPerCycle = (w.frames - frames) / kCounted;
+    w.CountLooperCalls(false);
     for (auto _ : state)
         if (!w.Cycle()) state.SkipWithError("the form did not open or show");
     state.counters["script_calls"] = g_CallsPerCycle;

@@ -197,7 +197,11 @@ private:
     // PushFunction's lookup when a step needs metamethods: each step a protected call.
     // Pushes the function, or nothing.
     void FindFunctionProtected(std::string_view dottedPath);
-    static size_t NameSlot(std::string_view name) { return (reinterpret_cast<uintptr_t>(name.data()) >> 3) % kCachedNames; }
+    // Literals sit close together, so the address is mixed before it picks a slot: low bits
+    // alone put hot names of one file into the same slot.
+    static size_t NameSlot(std::string_view name) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull) >> 56) % kCachedNames;
+    }
     // Equality of n <= 32 characters, in words.
     static bool SameChars(const char* a, const char* b, size_t n) {
         uint64_t x = 0, y = 0;
@@ -266,7 +270,7 @@ private:
     ClassRegistry m_Classes;
     // PushName's cache, direct-mapped by the characters' address; an entry also keeps a copy
     // of them, so that other characters at a reused address never match.
-    static constexpr size_t kCachedNames = 64;
+    static constexpr size_t kCachedNames = 256;
     struct CachedName {
         const char* data = nullptr;
         size_t size = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/templates/ComponentType.h"
 #include "platform/engine/templates/FieldCodec.h"
@@ -100,7 +101,7 @@ public:
         type.name = std::move(name);
         type.type = typeid(T);
         type.create = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-        type.matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+        type.matches = [](const Component* c) { return ComponentCast<T>(c) != nullptr; };
         return Builder<T>(Add(std::move(type)));
     }
 

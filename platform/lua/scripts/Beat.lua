@@ -34,9 +34,14 @@ end
 function Beat:Clear() self.handlers = {} end
 function Beat:Count() return #self.handlers end
 
+-- Runs every frame, mostly with no handlers: no iterator, and nothing more when empty.
 function Beat:__call(...)
+    local handlers = self.handlers
+    local count = #handlers
+    if count == 0 then return end
     local failures
-    for _, h in ipairs(self.handlers) do
+    for i = 1, count do
+        local h = handlers[i]
         local ok, err
         if h.self ~= nil then
             ok, err = xpcall(h.fn, traceback, h.self, ...)
@@ -55,9 +60,17 @@ UpdateBeat = Beat.New("UpdateBeat")
 LateUpdateBeat = Beat.New("LateUpdateBeat")
 FixedUpdateBeat = Beat.New("FixedUpdateBeat")
 
--- Called by the host's looper each frame.
+-- Called by the host's looper each frame. The clocks are set right here rather than through a
+-- method of Time: this runs every frame, and a call there costs as much as the stores.
 function Update(deltaTime, unscaledDeltaTime)
-    Time:SetDeltaTime(deltaTime, unscaledDeltaTime)
+    local t = Time
+    t.deltaTime = deltaTime
+    t.unscaledDeltaTime = unscaledDeltaTime
+    t.time = t.time + deltaTime
+    local unscaled = t.unscaledTime + unscaledDeltaTime
+    t.unscaledTime = unscaled
+    t.realtimeSinceStartup = unscaled
+    t.frameCount = t.frameCount + 1
     UpdateBeat()
 end
 
@@ -66,6 +79,6 @@ function LateUpdate()
 end
 
 function FixedUpdate(fixedDeltaTime)
-    Time:SetFixedDelta(fixedDeltaTime)
+    Time.fixedDeltaTime = fixedDeltaTime
     FixedUpdateBeat()
 end

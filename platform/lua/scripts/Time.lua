@@ -9,16 +9,3 @@ Time = {
     frameCount = 0,
     timeScale = 1,
 }
-
-function Time:SetDeltaTime(deltaTime, unscaledDeltaTime)
-    self.deltaTime = deltaTime
-    self.unscaledDeltaTime = unscaledDeltaTime
-    self.time = self.time + deltaTime
-    self.unscaledTime = self.unscaledTime + unscaledDeltaTime
-    self.realtimeSinceStartup = self.unscaledTime
-    self.frameCount = self.frameCount + 1
-end
-
-function Time:SetFixedDelta(fixedDeltaTime)
-    self.fixedDeltaTime = fixedDeltaTime
-end
