@@ -524,8 +524,11 @@ int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view
 
 void LuaState::PushNewName(lua_State* L, std::string_view name) {
     lua_pushlstring(L, name.data(), name.size());
-    CachedName& entry = m_Names[NameSlot(name)];
-    if (name.size() > entry.text.size()) return;
+    if (name.size() > CachedName{}.text.size()) return;
+    // The older entry of the set makes way; the newer moves behind the new one.
+    CachedName* set = &m_Names[NameSet(name)];
+    std::swap(set[0], set[kNameWays - 1]);
+    CachedName& entry = set[0];
     lua_pushvalue(L, -1);
     if (entry.ref == LUA_NOREF)
         entry.ref = luaL_ref(L, LUA_REGISTRYINDEX);

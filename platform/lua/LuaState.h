@@ -2,6 +2,7 @@
 #include <lua.hpp>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -166,12 +167,16 @@ public:
     // Pushes the string `name`. A name pushed again from the same characters (a literal) comes
     // from a small cache of registry slots instead of being hashed and interned anew.
     void PushName(lua_State* L, std::string_view name) {
-        const CachedName& entry = m_Names[NameSlot(name)];
-        if (entry.ref != LUA_NOREF && entry.data == name.data() && entry.size == name.size() &&
-            SameChars(entry.text.data(), name.data(), name.size()))
-            lua_rawgeti(L, LUA_REGISTRYINDEX, entry.ref);
-        else
-            PushNewName(L, name);
+        const CachedName* set = &m_Names[NameSet(name)];
+        for (int way = 0; way < kNameWays; ++way) {
+            const CachedName& entry = set[way];
+            if (entry.ref != LUA_NOREF && entry.data == name.data() && entry.size == name.size() &&
+                SameChars(entry.text.data(), name.data(), name.size())) {
+                lua_rawgeti(L, LUA_REGISTRYINDEX, entry.ref);
+                return;
+            }
+        }
+        PushNewName(L, name);
     }
     // Fills `result` from the error on top of the stack.
     void FailedCall(lua_State* L, CallResult& result);
@@ -197,10 +202,12 @@ private:
     // PushFunction's lookup when a step needs metamethods: each step a protected call.
     // Pushes the function, or nothing.
     void FindFunctionProtected(std::string_view dottedPath);
-    // Literals sit close together, so the address is mixed before it picks a slot: low bits
-    // alone put hot names of one file into the same slot.
-    static size_t NameSlot(std::string_view name) {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull) >> 56) % kCachedNames;
+    // The first entry of the name's set. Literals sit close together, so the address is
+    // mixed first: its low bits alone put the hot names of one file into one set.
+    static size_t NameSet(std::string_view name) {
+        constexpr int kSetBits = std::countr_zero(kCachedNames / kNameWays);
+        uint64_t mixed = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> (64 - kSetBits)) * kNameWays;  // the best-mixed bits
     }
     // Equality of n <= 32 characters, in words.
     static bool SameChars(const char* a, const char* b, size_t n) {
@@ -268,9 +275,12 @@ private:
     std::array<int, static_cast<size_t>(ValueType::Count)> m_ValueMetatables{};
     std::vector<std::function<void()>> m_OnClose;
     ClassRegistry m_Classes;
-    // PushName's cache, direct-mapped by the characters' address; an entry also keeps a copy
-    // of them, so that other characters at a reused address never match.
+    // PushName's cache, in sets of two by the characters' address (two hot names that share
+    // a set do not evict each other), the newer first; an entry also keeps a copy of the
+    // characters, so that others at a reused address never match.
     static constexpr size_t kCachedNames = 256;
+    static constexpr int kNameWays = 2;
+    static_assert(std::has_single_bit(kCachedNames / kNameWays));
     struct CachedName {
         const char* data = nullptr;
         size_t size = 0;

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/lua/BaseScripts.h"
 #include "platform/lua/PCallMethod.h"
@@ -328,6 +330,40 @@ TEST_F(StateTest, BaseScripts) {
     EXPECT_EQ(Eval<double>("return Color.red.r + Color.New(0, 0, 0).a"), 2);
     state.DoString("ScriptLog.Warning('careful', 1)");
     EXPECT_EQ(logs.Count(base::LogLevel::Warning, "careful 1"), 1);
+}
+
+// Names come from a cache keyed by the characters' address: whatever the address, a push
+// must give exactly the characters there, also once entries have been evicted or reused.
+TEST_F(StateTest, PushedNamesAreTheirOwnCharacters) {
+    lua_State* L = state.L();
+    auto pushed = [&](std::string_view name) {
+        state.PushName(L, name);
+        size_t size = 0;
+        const char* s = lua_tolstring(L, -1, &size);
+        std::string text(s, size);
+        lua_pop(L, 1);
+        return text;
+    };
+    // More names than the cache holds, each pushed twice in two rounds, so that every entry
+    // is both hit and evicted.
+    std::vector<std::string> names;
+    for (int i = 0; i < 600; ++i) names.push_back("name" + std::to_string(i));
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& name : names) {
+            ASSERT_EQ(pushed(name), name);
+            ASSERT_EQ(pushed(name), name);
+        }
+    // The same address with other characters, of the same and of another length.
+    std::string buffer = "OnOpen";
+    EXPECT_EQ(pushed(buffer), "OnOpen");
+    buffer.replace(0, 6, "OnShut");
+    EXPECT_EQ(pushed(buffer), "OnShut");
+    EXPECT_EQ(pushed(std::string_view(buffer).substr(0, 4)), "OnSh");
+    // Longer than an entry keeps, and empty.
+    std::string longName(100, 'x');
+    EXPECT_EQ(pushed(longName), longName);
+    EXPECT_EQ(pushed(longName), longName);
+    EXPECT_EQ(pushed(""), "");
 }
 
 TEST_F(StateTest, BeatsRunHandlersWithSelfAndKeepGoingPastAFailure) {
