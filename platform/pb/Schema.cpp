@@ -388,8 +388,9 @@ bool Schema::Load(std::string_view data, size_t& errorOffset, std::vector<Type*>
             const Field& f = t->fields[i];
             if (i < 64 && f.TakesDefault()) t->defaultFields |= uint64_t{1} << i;
             if (f.number > maxDense) continue;
+            const bool plain = i < 64 && f.TakesDefault();
             t->byNumber[f.number] = FieldEntry{static_cast<uint32_t>(i + 1), f.type,
-                                               static_cast<uint8_t>(WireTypeOf(f.type)), f.TakesDefault()};
+                                               plain ? static_cast<uint8_t>(WireTypeOf(f.type)) : FieldEntry::kNotPlain};
         }
     }
     return true;
