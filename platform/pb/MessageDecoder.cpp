@@ -37,8 +37,8 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
 // Reads the next value when it is another length-delimited one of field `number`.
 bool NextOfField(WireReader& r, uint32_t number, const char*& p, size_t& n) {
     WireReader next = r;
-    uint32_t num = 0, wt = 0;
-    if (next.AtEnd() || !next.ReadTag(num, wt) || num != number || wt != kBytes || !next.ReadBytes(p, n)) return false;
+    uint64_t tag = 0;
+    if (!next.ReadVarint(tag) || tag != (uint64_t{number} << 3 | kBytes) || !next.ReadBytes(p, n)) return false;
     r = next;
     return true;
 }
@@ -244,7 +244,8 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     uint64_t seen = 0;
     if (!(to.slots ? ReadFields(w, cur, seen) : ReadFields(w, cur, seen))) return false;
     if (!to.slots) lua_settop(m_L, w.base);
-    const uint64_t missing = FieldDefaults(t) & ~(seen | w.seen);
+    const uint64_t unread = t.defaultFields & ~(seen | w.seen);
+    const uint64_t missing = unread && DefaultsSetByField(t) ? unread : 0;
     if (missing || m_Options.decodeDefaultArray) FillFields(to, missing, fresh);
     return true;
 }
@@ -497,12 +498,12 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
     return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
 }
 
-inline uint64_t MessageDecoder::FieldDefaults(const Type& t) const {
+inline bool MessageDecoder::DefaultsSetByField(const Type& t) const {
     const DefaultsMode d = m_Options.defaults;
-    return (d == DefaultsMode::Use || (d == DefaultsMode::Auto && t.proto3)) && DefaultsByField(t) ? t.defaultFields : 0;
+    return (d == DefaultsMode::Use || (d == DefaultsMode::Auto && t.proto3)) && DefaultsByField(t);
 }
 
-void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
+inline void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
     const Type& t = to.t;
     const Options& o = m_Options;
     if (o.decodeDefaultArray) {

@@ -79,8 +79,8 @@ private:
     void ClearOtherOneofs(Target& to, const Field& f);
     // Adds default arrays, as the options say, and the defaults of the `missing` fields, by index.
     void FillFields(Target& to, uint64_t missing, bool fresh);
-    // The fields of `t` whose defaults are set one by one, as the options say, by index.
-    uint64_t FieldDefaults(const Type& t) const;
+    // Whether the options have the defaults of `t`'s fields set one by one.
+    bool DefaultsSetByField(const Type& t) const;
     // The rest of the defaults, which work on the whole table: a metatable, or the type's
     // default table.
     void FinishTable(const Type& t, int table);
