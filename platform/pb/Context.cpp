@@ -79,13 +79,17 @@ std::string Unescape(const std::string& s) {
     return out;
 }
 
-// The table constructor of a message whose fields are the arguments from a<first> on.
+// Makes local `x` the table of a message whose fields are the arguments from a<first> on. Its
+// template holds false under each key rather than nil, so that storing a field does not look
+// for a __newindex first.
 std::string TableSource(const Type& t, size_t first) {
-    std::string entries;
+    std::string keys, stores;
     for (size_t i = 0; i < t.fields.size(); ++i) {
-        entries += "[\"" + t.fields[i].name + "\"]=a" + std::to_string(first + i) + ",";
+        const std::string key = "[\"" + t.fields[i].name + "\"]";
+        keys += key + "=false,";
+        stores += "x" + key + "=a" + std::to_string(first + i) + " ";
     }
-    return "{" + entries + "}";
+    return "local x={" + keys + "} " + stores;
 }
 
 // `list`, then arguments a0 to a<count - 1>.
@@ -156,7 +160,7 @@ int Context::NewName(lua_State* L, const std::string& name) {
 int Context::NewConstructor(lua_State* L, const Type& t) {
     if (t.kind != TypeKind::Message || !t.distinctNames || t.fields.size() > kMaxConstructorFields) return 0;
     if (!std::all_of(t.fields.begin(), t.fields.end(), [](const Field& f) { return IsPlainName(f.name); })) return 0;
-    return NewFunction(L, "return function(" + Params("", t.fields.size()) + ") return " + TableSource(t, 0) + " end");
+    return NewFunction(L, "return function(" + Params("", t.fields.size()) + ") " + TableSource(t, 0) + "return x end");
 }
 
 // Repeated messages are built several per call into their array, which saves a call into the
@@ -170,7 +174,7 @@ bool Context::MakeFiller(lua_State* L, Type& t) {
     if (items < 2) return false;
     std::string body;
     for (size_t k = 1; k <= items; ++k) {
-        body += "t[n+" + std::to_string(k) + "]=" + TableSource(t, (k - 1) * n) + "\n";
+        body += "do " + TableSource(t, (k - 1) * n) + "t[n+" + std::to_string(k) + "]=x end\n";
         if (k < items) body += "if c==" + std::to_string(k) + " then return end\n";
     }
     if (int idx = NewFunction(L, "return function(" + Params("t,n,c", items * n) + ")\n" + body + "end")) {
@@ -225,10 +229,6 @@ bool Context::Clear(lua_State* L, std::string_view name) {
 void Context::OptionsChanged(lua_State* L) {
     ResetRef(L, m_Defaults);
     ResetRef(L, m_Metatables);
-}
-
-bool Context::HasOwnDefaults(const Type& t) const {
-    return !m_OwnDefaults.empty() && m_OwnDefaults.count(t.name);
 }
 
 void Context::DropCached(lua_State* L, const std::string& name) {

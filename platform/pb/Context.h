@@ -46,7 +46,8 @@ public:
     void PushDefaults(lua_State* L, const Type& t);
     // Sets (table at idx) or drops (nil at idx) a type's own default table.
     void SetDefaults(lua_State* L, const Type& t, int idx);
-    bool HasOwnDefaults(const Type& t) const;
+    // Inline: decoding asks once per message.
+    bool HasOwnDefaults(const Type& t) const { return !m_OwnDefaults.empty() && m_OwnDefaults.count(t.name); }
     void PushMetatable(lua_State* L, const Type& t);
     void PushDefaultValue(lua_State* L, const Field& f) const;
     // Makes the type's filler (Type::fillerIdx) unless it was tried before; false when it has none.

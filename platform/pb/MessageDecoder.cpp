@@ -37,8 +37,8 @@ int RepeatCount(WireReader r, uint32_t number, uint32_t wireType) {
 // Reads the next value when it is another length-delimited one of field `number`.
 bool NextOfField(WireReader& r, uint32_t number, const char*& p, size_t& n) {
     WireReader next = r;
-    uint32_t num = 0, wt = 0;
-    if (next.AtEnd() || !next.ReadTag(num, wt) || num != number || wt != kBytes || !next.ReadBytes(p, n)) return false;
+    uint64_t tag = 0;
+    if (!next.ReadVarint(tag) || tag != (uint64_t{number} << 3 | kBytes) || !next.ReadBytes(p, n)) return false;
     r = next;
     return true;
 }
@@ -202,6 +202,36 @@ bool MessageDecoder::DecodeRun(Walk& w, const Field& f, const char* p, size_t n,
     return true;
 }
 
+// The field loop, inlined twice: each copy knows whether it fills slots or a table.
+[[gnu::always_inline]] inline bool MessageDecoder::ReadFields(Walk& w, Target& cur, uint64_t& seen) {
+    Target& to = w.to;
+    const Type& t = to.t;
+    WireReader& r = w.r;
+    const FieldEntry* entries = t.byNumber.data();
+    const size_t entryCount = t.byNumber.size();
+    while (!r.AtEnd()) {
+        uint64_t tag = 0;
+        if (!r.ReadVarint(tag)) return Fail(t, nullptr, "invalid tag");
+        // Most fields are singular scalars, stored as they are read; the rest take the
+        // longer way, out of this loop. A field found this way has a valid tag.
+        const uint64_t number = tag >> 3;
+        if (number < entryCount && entries[number].plainWireType == (tag & 7)) {
+            const FieldEntry& e = entries[number];
+            const size_t i = e.index - 1;
+            seen |= uint64_t{1} << i;
+            Reserve(cur, static_cast<int>(i));
+            if (!PushValue(e.type, t.fields[i], r)) return Fail(t, &t.fields[i], "invalid value");
+            Store(cur, static_cast<int>(i));
+            continue;
+        }
+        to.filled = cur.filled;
+        if (!DecodeField(w, tag)) return false;
+        cur.filled = to.filled;
+    }
+    to.filled = cur.filled;
+    return true;
+}
+
 bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fresh) {
     const Type& t = to.t;
     if (depth >= kMaxDepth) return Fail(t, nullptr, "message nesting too deep");
@@ -212,31 +242,10 @@ bool MessageDecoder::DecodeMessage(Target& to, WireReader& r, int depth, bool fr
     // across the pushes; `to` is brought up to date for the longer way.
     Target cur = to;
     uint64_t seen = 0;
-    const FieldEntry* entries = t.byNumber.data();
-    const size_t entryCount = t.byNumber.size();
-    while (!r.AtEnd()) {
-        uint64_t tag = 0;
-        if (!r.ReadVarint(tag)) return Fail(t, nullptr, "invalid tag");
-        // Most fields are singular scalars, stored as they are read; the rest take the
-        // longer way, out of this loop. A field found this way has a valid tag.
-        const uint64_t number = tag >> 3;
-        if (number < entryCount && entries[number].plain && entries[number].wireType == (tag & 7)) {
-            const FieldEntry& e = entries[number];
-            const Field& f = t.fields[e.index - 1];
-            const int i = static_cast<int>(e.index - 1);
-            if (i < 64) seen |= uint64_t{1} << i;
-            Reserve(cur, i);
-            if (!PushValue(e.type, f, r)) return Fail(t, &f, "invalid value");
-            Store(cur, i);
-            continue;
-        }
-        to.filled = cur.filled;
-        if (!DecodeField(w, tag)) return false;
-        cur.filled = to.filled;
-    }
-    to.filled = cur.filled;
+    if (!(to.slots ? ReadFields(w, cur, seen) : ReadFields(w, cur, seen))) return false;
     if (!to.slots) lua_settop(m_L, w.base);
-    const uint64_t missing = t.defaultFields & ~(seen | w.seen);
+    const uint64_t unread = t.defaultFields & ~(seen | w.seen);
+    const uint64_t missing = unread && DefaultsSetByField(t) ? unread : 0;
     if (missing || m_Options.decodeDefaultArray) FillFields(to, missing, fresh);
     return true;
 }
@@ -489,7 +498,12 @@ bool MessageDecoder::DefaultsByField(const Type& t) const {
     return t.fields.size() <= 64 && !m_Ctx.HasOwnDefaults(t);
 }
 
-void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
+inline bool MessageDecoder::DefaultsSetByField(const Type& t) const {
+    const DefaultsMode d = m_Options.defaults;
+    return (d == DefaultsMode::Use || (d == DefaultsMode::Auto && t.proto3)) && DefaultsByField(t);
+}
+
+inline void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
     const Type& t = to.t;
     const Options& o = m_Options;
     if (o.decodeDefaultArray) {
@@ -498,11 +512,6 @@ void MessageDecoder::FillFields(Target& to, uint64_t missing, bool fresh) {
             ObtainTable(to, f);
             lua_pop(m_L, 1);
         }
-    }
-    if (!missing) return;
-    if (o.defaults == DefaultsMode::Metatable || o.defaults == DefaultsMode::None ||
-        (o.defaults == DefaultsMode::Auto && !t.proto3) || !DefaultsByField(t)) {
-        return;
     }
     // In a table this decode made, a field not met is absent unless another has its name.
     const bool known = fresh && t.distinctNames;

@@ -55,6 +55,8 @@ private:
     // nil, and the array is made there once the first call's messages are counted.
     bool DecodeRun(Walk& w, const Field& f, const char* p, size_t n, bool newArray);
     bool DecodeMessage(Target& to, WireReader& r, int depth, bool fresh);
+    // Reads the fields into `cur`, a copy of `w.to`, marking the scalars read in `seen`.
+    bool ReadFields(Walk& w, Target& cur, uint64_t& seen);
     // Every field but the singular scalars: repeated ones, maps, messages, skipped ones.
     // `tag` is as read, not checked yet.
     bool DecodeField(Walk& w, uint64_t tag);
@@ -75,9 +77,10 @@ private:
     template <typename Count>
     void UseArray(Walk& w, const Field& f, Count count);
     void ClearOtherOneofs(Target& to, const Field& f);
-    // Adds default arrays and the defaults set field by field, as the options say; `missing`
-    // marks the fields that take defaults and were not read, by index.
+    // Adds default arrays, as the options say, and the defaults of the `missing` fields, by index.
     void FillFields(Target& to, uint64_t missing, bool fresh);
+    // Whether the options have the defaults of `t`'s fields set one by one.
+    bool DefaultsSetByField(const Type& t) const;
     // The rest of the defaults, which work on the whole table: a metatable, or the type's
     // default table.
     void FinishTable(const Type& t, int table);

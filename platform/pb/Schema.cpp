@@ -386,10 +386,11 @@ bool Schema::Load(std::string_view data, size_t& errorOffset, std::vector<Type*>
         if (!t->fields.empty()) t->byNumber.assign(std::min(t->fields.back().number, maxDense) + 1, FieldEntry{});
         for (size_t i = 0; i < t->fields.size(); ++i) {
             const Field& f = t->fields[i];
-            if (i < 64 && f.TakesDefault()) t->defaultFields |= uint64_t{1} << i;
+            const bool plain = i < 64 && f.TakesDefault();
+            if (plain) t->defaultFields |= uint64_t{1} << i;
             if (f.number > maxDense) continue;
             t->byNumber[f.number] = FieldEntry{static_cast<uint32_t>(i + 1), f.type,
-                                               static_cast<uint8_t>(WireTypeOf(f.type)), f.TakesDefault()};
+                                               plain ? static_cast<uint8_t>(WireTypeOf(f.type)) : FieldEntry::kNotPlain};
         }
     }
     return true;

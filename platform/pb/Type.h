@@ -61,10 +61,13 @@ struct Field {
 
 // What decoding needs first of the field with a number: one small load per field read.
 struct FieldEntry {
+    // No wire type: the field is not stored as it is read.
+    static constexpr uint8_t kNotPlain = 0xff;
     uint32_t index = 0;  // index + 1 in the type's fields; 0 when no field has the number
     FieldType type = FieldType::None;
-    uint8_t wireType = 0;  // of one value
-    bool plain = false;  // a singular scalar or enum outside any oneof, stored as it is read
+    // The wire type of one value of a singular scalar or enum outside any oneof, among the
+    // first 64 fields: these are stored as they are read. kNotPlain for the others.
+    uint8_t plainWireType = kNotPlain;
 };
 
 struct EnumValue {
