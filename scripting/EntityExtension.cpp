@@ -49,7 +49,7 @@ void EntityExtension::ShowEntity(std::string_view entityGroup, int32_t typeId, s
     if (id == 0) return;
     auto data = std::make_shared<LuaEntityData>(id, typeId, std::string(entityGroup), userData);
     module.ShowEntity<LuaEntity>(id, AssetUtility::GetEntityAsset(assetName), entityGroup,
-                                 Constant::AssetPriority::EntityAsset, std::shared_ptr<EntityData>(data));
+                                 Constant::AssetPriority::EntityAsset, std::shared_ptr<EntityData>(std::move(data)));
 }
 
 void EntityExtension::ShowEntity(std::string_view entityGroup, int32_t typeId, const luab::LuaRef&) {
