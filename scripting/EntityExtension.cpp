@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/base/Format.h"
 #include "platform/engine/GameError.h"
@@ -48,7 +49,7 @@ void EntityExtension::ShowEntity(std::string_view entityGroup, int32_t typeId, s
     if (id == 0) return;
     auto data = std::make_shared<LuaEntityData>(id, typeId, std::string(entityGroup), userData);
     module.ShowEntity<LuaEntity>(id, AssetUtility::GetEntityAsset(assetName), entityGroup,
-                                 Constant::AssetPriority::EntityAsset, std::shared_ptr<EntityData>(data));
+                                 Constant::AssetPriority::EntityAsset, std::shared_ptr<EntityData>(std::move(data)));
 }
 
 void EntityExtension::ShowEntity(std::string_view entityGroup, int32_t typeId, const luab::LuaRef&) {
@@ -121,10 +122,14 @@ void EntityExtension::HideGroupAllEntity(std::string_view entityGroup) {
     fw::EntityModule& module = Component();
     fw::EntityGroup* group = module.GetEntityGroup(entityGroup);
     if (!group) throw eng::GameError("没有找到实体组" + std::string(entityGroup));
-    std::vector<fw::EntityInstance*> shown = group->GetAllEntities();
-    std::vector<eng::Ref<fw::EntityInstance>> copy(shown.begin(), shown.end());
-    for (const eng::Ref<fw::EntityInstance>& ref : copy)
+    // The list is kept for its capacity; a hide that hides a group meanwhile takes a new one.
+    static std::vector<eng::Ref<fw::EntityInstance>> kept;
+    std::vector<eng::Ref<fw::EntityInstance>> shown = std::exchange(kept, {});
+    group->ForEachEntity([&](fw::EntityInstance* entity) { shown.emplace_back(entity); });
+    for (const eng::Ref<fw::EntityInstance>& ref : shown)
         if (fw::EntityInstance* entity = ref.Get(); entity && entity->IsShown()) module.HideEntity(entity);
+    shown.clear();
+    kept = std::move(shown);
 }
 
 void EntityExtension::AttachEntity(fw::EntityModule* entityComponent, Entity* entity, int32_t ownerId,

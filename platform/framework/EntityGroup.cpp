@@ -15,8 +15,7 @@ EntityGroup::EntityGroup(std::string name, int instanceCapacity, float instanceE
 std::vector<EntityInstance*> EntityGroup::GetAllEntities() const {
     std::vector<EntityInstance*> out;
     out.reserve(m_Entities.size() - m_Holes);
-    for (EntityInstance* e : m_Entities)
-        if (e) out.push_back(e);
+    ForEachEntity([&](EntityInstance* e) { out.push_back(e); });
     return out;
 }
 

@@ -31,6 +31,11 @@ public:
     const InstancePool& Pool() const { return m_Pool; }
     // The shown entities of the group, in show order.
     std::vector<EntityInstance*> GetAllEntities() const;
+    template <typename Visit>
+    void ForEachEntity(Visit visit) const {
+        for (EntityInstance* e : m_Entities)
+            if (e) visit(e);
+    }
     int EntityCount() const { return static_cast<int>(m_Entities.size() - m_Holes); }
     bool HasEntity(int entityId) const;
 

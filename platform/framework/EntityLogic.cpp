@@ -1,5 +1,6 @@
 #include "platform/framework/EntityLogic.h"
 
+#include <charconv>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -44,7 +45,10 @@ void EntityLogic::OnDetachFrom(EntityLogic*, const std::any&) {
 
 void EntityLogic::NameAfterId(int entityId) {
     // Short enough to stay in the string itself: no allocation per show.
-    SetName("[Entity " + std::to_string(entityId) + "]");
+    char text[24] = "[Entity ";
+    char* end = std::to_chars(text + 8, text + sizeof text - 1, entityId).ptr;
+    *end++ = ']';
+    SetName(std::string(text, end));
 }
 
 void EntityLogic::InternalSetVisible(bool visible) { GetGameObject()->SetActive(visible); }

@@ -112,7 +112,7 @@ void EntityModule::AddShown(EntityInstance& entity, EntityGroup& group) {
 void EntityModule::EraseShown(EntityInstance& entity) {
     auto it = m_ById.find(entity.m_Id);
     if (it == m_ById.end() || it->second != &entity) return;
-    m_ById.erase(it);
+    m_FreeIdNodes.push_back(m_ById.extract(it));
     m_Entities[entity.m_ShownSlot] = nullptr;
     Compact(m_Entities, ++m_Holes, &EntityInstance::m_ShownSlot);
     if (EntityGroup* group = entity.m_Group) {
@@ -146,6 +146,17 @@ void EntityModule::FreeLoadingId(int entityId) {
     if (it != m_ById.end() && it->second == nullptr) m_ById.erase(it);
 }
 
+void EntityModule::AddLoadingId(int entityId) {
+    if (m_FreeIdNodes.empty()) {
+        m_ById.emplace(entityId, nullptr);
+        return;
+    }
+    m_FreeIdNodes.back().key() = entityId;
+    m_FreeIdNodes.back().mapped() = nullptr;
+    m_ById.insert(std::move(m_FreeIdNodes.back()));
+    m_FreeIdNodes.pop_back();
+}
+
 void EntityModule::PoolKey(std::string& key, std::string_view assetName, const eng::ComponentType& logicType) {
     key.assign(assetName).append(" (").append(logicType.name).append(")");
 }
@@ -160,8 +171,8 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     EntityGroup* group = GetEntityGroup(entityGroupName);
     if (!group) return refuse(base::Format("there is no entity group '{0}'.", entityGroupName));
     if (!logicType) return refuse("its logic type is not a registered component type.");
-    if (HasEntity(entityId)) return refuse("that id is shown already.");
-    if (IsLoadingEntity(entityId)) return refuse("that id is loading already.");
+    if (auto taken = m_ById.find(entityId); taken != m_ById.end())
+        return refuse(taken->second ? "that id is shown already." : "that id is loading already.");
 
     Showing showing;
     showing.serial = ++m_Serial;
@@ -175,7 +186,7 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     PoolKey(m_KeyBuffer, showing.assetName, *logicType);
     showing.spare = eng::Ref<eng::GameObject>(group->m_Pool.Take(m_KeyBuffer));
     if (showing.spare) {
-        m_ById.emplace(entityId, nullptr);
+        AddLoadingId(entityId);
         m_Showings.push_back(std::move(showing));
         return;
     }
@@ -183,7 +194,7 @@ void EntityModule::ShowEntity(int entityId, std::type_index entityLogicType, std
     if (!resources) return refuse("there is no resource component.");
     int serial = showing.serial;
     std::string assetName = showing.assetName;
-    m_ById.emplace(entityId, nullptr);
+    AddLoadingId(entityId);
     m_Showings.push_back(std::move(showing));
     ResourceModule::LoadAssetCallbacks callbacks;
     eng::Ref<EntityModule> self(this);

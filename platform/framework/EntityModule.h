@@ -118,6 +118,7 @@ private:
     // Marks the entry done; the id stays loading until it is shown or freed.
     Showing TakeShowing(Showing& showing);
     void FreeLoadingId(int entityId);
+    void AddLoadingId(int entityId);
     void AddShown(EntityInstance& entity, EntityGroup& group);
     void EraseShown(EntityInstance& entity);
     // Drops the nulls hides left, once they are half the list.
@@ -146,6 +147,8 @@ private:
     size_t m_Holes = 0;
     // Shown and loading ids; a loading one maps to null, and keeps its entry when it shows.
     std::unordered_map<int, EntityInstance*> m_ById;
+    // Nodes of hidden ids, for the next shows: showing and hiding in steady use allocates none.
+    std::vector<std::unordered_map<int, EntityInstance*>::node_type> m_FreeIdNodes;
     std::vector<EntityInstance*> m_UpdateSnapshot;  // kept for its capacity
     std::string m_KeyBuffer;  // a show's pool key, kept for its capacity
     int m_Serial = 0;

@@ -43,7 +43,7 @@ eng::GameObject* InstancePool::Take(std::string_view asset) {
     Spares& spares = it->second;
     while (!spares.empty()) {
         eng::GameObject* object = spares.back().object.Get();
-        m_Waiting.erase(spares.back().object.InstanceId());
+        if (auto node = m_Waiting.extract(spares.back().object.InstanceId())) m_FreeNodes.push_back(std::move(node));
         spares.pop_back();
         if (object) return object;
     }
@@ -71,7 +71,13 @@ void InstancePool::GiveBack(std::string_view asset, eng::GameObject* instance, b
     auto it = m_Spares.find(asset);
     if (it == m_Spares.end()) it = m_Spares.emplace(std::string(asset), Spares{}).first;
     Spares& spares = it->second;
-    m_Waiting.insert(ref.InstanceId());
+    if (m_FreeNodes.empty()) {
+        m_Waiting.insert(ref.InstanceId());
+    } else {
+        m_FreeNodes.back().value() = ref.InstanceId();
+        m_Waiting.insert(std::move(m_FreeNodes.back()));
+        m_FreeNodes.pop_back();
+    }
     spares.push_back({std::move(ref), eng::Time::RealTime()});
     if (spares.size() > static_cast<size_t>(m_Capacity)) {
         DropDead(spares);
@@ -94,6 +100,7 @@ void InstancePool::DestroyAll() {
     auto all = std::exchange(m_Spares, {});
     for (auto& [asset, spares] : all) Trim(spares, 0);
     m_Waiting.clear();
+    m_FreeNodes.clear();
 }
 
 int InstancePool::Count(std::string_view asset) const {

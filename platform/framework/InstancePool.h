@@ -70,6 +70,8 @@ private:
     std::map<std::string, Spares, std::less<>> m_Spares;
     // Instance ids of every spare, for the check against giving one back twice.
     std::unordered_set<int32_t> m_Waiting;
+    // Nodes of taken spares, for the next give-back: a pool in steady use allocates none.
+    std::vector<std::unordered_set<int32_t>::node_type> m_FreeNodes;
 };
 
 }  // namespace fw

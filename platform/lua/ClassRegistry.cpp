@@ -7,8 +7,11 @@
 namespace luab {
 
 ClassInfo* ClassRegistry::Find(std::type_index type) const {
+    if (ClassInfo* const* found = m_Found.Find(type)) return *found;
     auto it = m_Classes.find(type);
-    return it == m_Classes.end() ? nullptr : it->second.get();
+    if (it == m_Classes.end()) return nullptr;
+    m_Found.Put(type, it->second.get());
+    return it->second.get();
 }
 
 ClassInfo& ClassRegistry::Add(std::type_index type, const std::function<void(ClassInfo&)>& fill) {
@@ -65,6 +68,7 @@ std::optional<std::string> ClassRegistry::TakePendingPreload(std::type_index typ
 }
 
 void ClassRegistry::Clear() {
+    m_Found.Clear();
     m_Classes.clear();
     m_StaticLibraries.clear();
     m_EngineClasses.clear();

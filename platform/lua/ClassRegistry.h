@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/TypeCache.h"
 #include "platform/lua/ClassInfo.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ public:
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> m_Classes;
+    // Every push looks its class up; classes, once found, stay until Clear.
+    mutable base::TypeCache<ClassInfo*> m_Found;
     std::vector<std::unique_ptr<ClassInfo>> m_StaticLibraries;
     std::vector<ClassInfo*> m_EngineClasses;
     std::unordered_map<std::type_index, ClassInfo*> m_DynamicClass;

@@ -297,6 +297,28 @@ TEST_F(EntityTest, FacadeIdsFormsAndGroupQueries) {
     EXPECT_TRUE(entities->HasEntity(1));
 }
 
+TEST_F(EntityTest, GroupsHiddenDuringAGroupHideAreHiddenWhole) {
+    h.Run("for i = 1, 3 do E.ShowEntity('Token', 0, 'Token', {tag = i}) end");
+    ShowFigure(1, "Knight");
+    ShowFigure(2, "Mage");
+    h.Step();
+    Calls();
+    // The first token's hide hides the figures, then its own group again.
+    h.Run("local hide = TokenGroup.OnHide "
+          "function TokenGroup.OnHide(data, go, e) hide(data, go, e) "
+          "  if data.Id == -1 then E.HideGroupAllEntity('Figure') E.HideGroupAllEntity('Token') end end "
+          "E.HideGroupAllEntity('Token')");
+    EXPECT_EQ(Calls(), (Steps{"Group.OnHide -1 1", "Knight.OnRemoveListener", "Knight.OnHide nil",
+                              "Mage.OnRemoveListener", "Mage.OnHide nil", "Group.OnHide -2 2", "Group.OnHide -3 3"}));
+    EXPECT_EQ(entities->GetEntityGroup("Token")->EntityCount(), 0);
+    EXPECT_EQ(entities->GetEntityGroup("Figure")->EntityCount(), 0);
+    // The groups show and hide again as before.
+    h.Run("E.ShowEntity('Token', 0, 'Token', {tag = 4})");
+    h.Step();
+    h.Run("E.HideGroupAllEntity('Token')");
+    EXPECT_EQ(Calls(), (Steps{"Group.OnShow -4 Token 4", "Group.OnHide -4 4"}));
+}
+
 TEST_F(EntityTest, ScriptErrorsAndBadDataAreLoggedAndTheLifeCycleGoesOn) {
     // A raising callback is logged by the dispatcher and still released.
     h.Framework().Engine().ExpectEngineErrors(2);

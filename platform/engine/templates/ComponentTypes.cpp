@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/base/TypeCache.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/templates/BuiltinComponents.h"
 
@@ -13,6 +14,8 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
     std::unordered_map<std::type_index, ComponentType*> byType;
+    // Every show looks its logic type up; a registration may move a type, so it clears this.
+    base::TypeCache<const ComponentType*> found;
 };
 
 void RegisterTransform(Registry& registry) {
@@ -60,6 +63,7 @@ ComponentType& ComponentTypes::Add(ComponentType type) {
     } else {
         registry.byType.erase(it->second->type);
     }
+    registry.found.Clear();
     *it->second = std::move(type);
     registry.byType[it->second->type] = it->second.get();
     return *it->second;
@@ -75,8 +79,11 @@ const ComponentType* ComponentTypes::FindFor(const Component& component) { retur
 
 const ComponentType* ComponentTypes::FindByType(std::type_index type) {
     Registry& registry = Types();
+    if (const ComponentType* const* found = registry.found.Find(type)) return *found;
     auto it = registry.byType.find(type);
-    return it == registry.byType.end() ? nullptr : it->second;
+    if (it == registry.byType.end()) return nullptr;
+    registry.found.Put(type, it->second);
+    return it->second;
 }
 
 }  // namespace eng

@@ -153,6 +153,22 @@ TEST_F(Templates, UnknownTypesAndFieldsAndWrongKindsAreLoggedAndSkipped) {
     EXPECT_EQ(eng::Templates::Instantiate(Json::array(), nullptr), nullptr);
 }
 
+class FirstHolder : public eng::ScriptComponent {};
+class SecondHolder : public eng::ScriptComponent {};
+
+TEST_F(Templates, ANameRegisteredAgainLeavesItsOldClass) {
+    // Each class looked up before and after, so that no earlier answer is kept.
+    eng::ComponentTypes::Register<FirstHolder>("Swapped");
+    ASSERT_NE(eng::ComponentTypes::FindByType(typeid(FirstHolder)), nullptr);
+    EXPECT_EQ(eng::ComponentTypes::FindByType(typeid(SecondHolder)), nullptr);
+    eng::ComponentTypes::Register<SecondHolder>("Swapped");
+    EXPECT_EQ(eng::ComponentTypes::FindByType(typeid(FirstHolder)), nullptr);
+    const eng::ComponentType* second = eng::ComponentTypes::FindByType(typeid(SecondHolder));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name, "Swapped");
+    EXPECT_EQ(second, eng::ComponentTypes::Find("Swapped"));
+}
+
 TEST_F(Templates, SceneFileLoadsItsRootsAndSingleLoadReplacesScenes) {
     h.Content().AddText("Assets/Launcher.scene", R"({"roots": [{"name": "Boot", "children": [{"name": "Entry"}]},
                                                               {"name": "Camera"}]})");
