@@ -11,16 +11,23 @@
 namespace luab {
 
 namespace detail {
-// lua_pcall of the function beneath `nargs` arguments with the handler at `handler`. A failure
-// leaves the stack at `settle` (as lua_settop takes it) and is handed to `failed`.
+// The error on top of the stack handed to `failed`, the stack left at `settle` (as lua_settop
+// takes it). Out of line, so that the calls stay small.
 template <typename Failed>
-bool PCallOr(LuaState& state, lua_State* L, int nargs, int nresults, int handler, int settle, Failed& failed) {
-    if (lua_pcall(L, nargs, nresults, handler) == 0) return true;
+[[gnu::noinline, gnu::cold]] void Fail(LuaState& state, lua_State* L, int settle, Failed& failed) {
     CallResult result;
     result.ran = true;
     state.FailedCall(L, result);
     lua_settop(L, settle);
     failed(result);
+}
+
+// lua_pcall of the function beneath `nargs` arguments with the handler at `handler`; false
+// after a failure, handed on as Fail does.
+template <typename Failed>
+bool PCallOr(LuaState& state, lua_State* L, int nargs, int nresults, int handler, int settle, Failed& failed) {
+    if (lua_pcall(L, nargs, nresults, handler) == 0) return true;
+    Fail(state, L, settle, failed);
     return false;
 }
 }  // namespace detail
