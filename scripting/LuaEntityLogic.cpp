@@ -45,7 +45,7 @@ UpdateRun updateRun;
 
 }  // namespace
 
-LuaEntityLogic::LuaEntityLogic() { updatePass = &updateRun; }
+LuaEntityLogic::LuaEntityLogic() { m_UpdatePass = &updateRun; }
 
 template <typename... Args>
 void LuaEntityLogic::CallTable(std::string_view name, const Args&... args) const {

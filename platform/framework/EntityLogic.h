@@ -63,7 +63,7 @@ protected:
     void OnDestroy() override;
 
     // The pass this logic's OnUpdate runs in, if any; set by the subclass.
-    UpdatePass* updatePass = nullptr;
+    UpdatePass* m_UpdatePass = nullptr;
 
 private:
     friend class EntityInstance;

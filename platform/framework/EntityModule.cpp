@@ -251,9 +251,9 @@ void EntityModule::Tick() {
     for (EntityInstance* entity : m_UpdateSnapshot) {
         if (!entity || !entity->IsAlive() || entity->m_Module != this || !entity->m_Logic) continue;
         EntityLogic* logic = entity->m_Logic;
-        if (logic->updatePass != pass) {
+        if (logic->m_UpdatePass != pass) {
             if (pass) pass->End();
-            pass = logic->updatePass;
+            pass = logic->m_UpdatePass;
             if (pass) pass->Begin();
         }
         Tell(logic, [&](EntityLogic& l) { l.OnUpdate(elapse, realElapse); });

@@ -79,7 +79,7 @@ int g_FailingUpdate = 0;  // the id whose update throws
 
 class PassedEntity final : public fw::EntityLogic {
 public:
-    PassedEntity() { updatePass = &g_Pass; }
+    PassedEntity() { m_UpdatePass = &g_Pass; }
     void OnUpdate(float, float) override {
         g_Steps.push_back(std::to_string(Entity()->Id()) + ".Passed");
         if (Entity()->Id() == g_FailingUpdate) throw std::runtime_error("update failed");
