@@ -19,6 +19,34 @@
 
 namespace GameMain::Runtime {
 
+namespace {
+
+constexpr std::string_view kOnUpdate = "OnUpdate";
+
+// The frame's "OnUpdate" calls, one entity after another, as one method run on the script
+// host's state.
+class UpdateRun final : public fw::UpdatePass {
+public:
+    void Begin() override {
+        if (luab::LuaState* state = HostState()) state->BeginMethodRun(kOnUpdate);
+    }
+    void End() override {
+        if (luab::LuaState* state = HostState()) state->EndMethodRun();
+    }
+
+private:
+    static luab::LuaState* HostState() {
+        LuaComponent* lua = GameEntry::Lua();
+        return lua ? lua->LuaState() : nullptr;
+    }
+};
+
+UpdateRun updateRun;
+
+}  // namespace
+
+LuaEntityLogic::LuaEntityLogic() { m_UpdatePass = &updateRun; }
+
 template <typename... Args>
 void LuaEntityLogic::CallTable(std::string_view name, const Args&... args) const {
     if (m_EntityTable.IsValid()) LuaComponent::SafeCallOn(m_EntityTable, name, m_EntityTable, args...);
@@ -137,7 +165,7 @@ void LuaEntityLogic::OnDetachFrom(fw::EntityLogic* parentEntity, const std::any&
 
 void LuaEntityLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     fw::EntityLogic::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (EnableUpdate) CallTable("OnUpdate", elapseSeconds, realElapseSeconds);
+    if (EnableUpdate) CallTable(kOnUpdate, elapseSeconds, realElapseSeconds);
 }
 
 void LuaEntityLogic::AddEventListener(eng::ControlEventBase* event, const luab::LuaFunction& fn) {

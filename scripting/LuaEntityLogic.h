@@ -39,6 +39,8 @@ class LuaEntityLogic final : public fw::EntityLogic {
 public:
     static constexpr std::string_view entityPath = "Entity.{0}Entity";
 
+    LuaEntityLogic();
+
     int Id() const { return m_Id; }
     const luab::LuaTable& EntityTable() const { return m_EntityTable; }
     const std::string& EntityName() const { return entityName; }

@@ -11,6 +11,18 @@ namespace fw {
 
 class EntityInstance;
 
+// Work that the OnUpdates of several logics share within a frame (a script host pushes what
+// its calls have in common once): the module begins it before the first of a row of logics
+// that name it and ends it after the last of them.
+class UpdatePass {
+public:
+    virtual void Begin() = 0;
+    virtual void End() = 0;
+
+protected:
+    ~UpdatePass() = default;
+};
+
 // Base of an entity's behaviour: the component the entities module adds to an instance's
 // root for the logic type of its first show. The module calls it at each step of the
 // entity's life; a subclass that overrides a step calls this one first. The base steps show
@@ -49,6 +61,9 @@ protected:
     // Names the object "[Entity {id}]", as every show does.
     void NameAfterId(int entityId);
     void OnDestroy() override;
+
+    // The pass this logic's OnUpdate runs in, if any; set by the subclass.
+    UpdatePass* m_UpdatePass = nullptr;
 
 private:
     friend class EntityInstance;

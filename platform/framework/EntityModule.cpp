@@ -258,9 +258,18 @@ void EntityModule::Tick() {
     // Objects are freed only in the Destroy stage, so the raw snapshot stays readable; one
     // destroyed or hidden meanwhile is skipped.
     m_UpdateSnapshot.assign(m_Entities.begin(), m_Entities.end());
-    for (EntityInstance* entity : m_UpdateSnapshot)
-        if (entity && entity->IsAlive() && entity->m_Module == this)
-            Tell(entity->m_Logic, [&](EntityLogic& l) { l.OnUpdate(elapse, realElapse); });
+    UpdatePass* pass = nullptr;  // begun for the logics updated last
+    for (EntityInstance* entity : m_UpdateSnapshot) {
+        if (!entity || !entity->IsAlive() || entity->m_Module != this || !entity->m_Logic) continue;
+        EntityLogic* logic = entity->m_Logic;
+        if (logic->m_UpdatePass != pass) {
+            if (pass) pass->End();
+            pass = logic->m_UpdatePass;
+            if (pass) pass->Begin();
+        }
+        Tell(logic, [&](EntityLogic& l) { l.OnUpdate(elapse, realElapse); });
+    }
+    if (pass) pass->End();
     for (auto& group : m_Groups) group->m_Pool.Tick();
 }
 

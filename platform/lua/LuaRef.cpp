@@ -4,7 +4,7 @@
 
 namespace luab {
 
-LuaRef::Slot::Slot(std::shared_ptr<StateLife> l, int r, int t) : life(std::move(l)), ref(r), type(t) { ++life->liveRefs; }
+LuaRef::Slot::Slot(std::shared_ptr<StateLife> l, int r) : life(std::move(l)), ref(r) { ++life->liveRefs; }
 
 LuaRef::Slot::~Slot() {
     --life->liveRefs;
@@ -18,14 +18,17 @@ LuaRef LuaRef::FromStack(lua_State* L, int index) {
     if (type == LUA_TNIL || type == LUA_TNONE) return r;
     lua_pushvalue(L, index);
     int ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    r.m_Slot = std::make_shared<Slot>(LuaState::From(L).Life(), ref, type);
+    r.m_Slot = std::make_shared<Slot>(LuaState::From(L).Life(), ref);
+    r.m_Life = r.m_Slot->life.get();
+    r.m_Ref = ref;
+    r.m_Type = type;
     return r;
 }
 
 bool LuaRef::RawEquals(const LuaRef& other) const {
     if (!IsValid() || !other.IsValid()) return !IsValid() && !other.IsValid();
     if (m_Slot == other.m_Slot) return true;
-    lua_State* L = m_Slot->life->L;
+    lua_State* L = m_Life->L;
     Push(L);
     other.Push(L);
     bool same = lua_rawequal(L, -1, -2) != 0;

@@ -4,6 +4,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/lua/StateLife.h"
 
@@ -17,25 +18,41 @@ class LuaState;
 class LuaRef {
 public:
     LuaRef() = default;
+    LuaRef(const LuaRef&) = default;
+    LuaRef& operator=(const LuaRef&) = default;
+    // A moved-from reference is empty.
+    LuaRef(LuaRef&& other) noexcept
+        : m_Slot(std::move(other.m_Slot)), m_Life(std::exchange(other.m_Life, nullptr)), m_Ref(other.m_Ref),
+          m_Type(other.m_Type) {}
+    LuaRef& operator=(LuaRef&& other) noexcept {
+        m_Slot = std::move(other.m_Slot);
+        m_Life = std::exchange(other.m_Life, nullptr);
+        m_Ref = other.m_Ref;
+        m_Type = other.m_Type;
+        return *this;
+    }
     // A reference to the value at `index`; nil gives an empty reference.
     static LuaRef FromStack(lua_State* L, int index);
 
     // True while the value is held and its state is open.
-    bool IsValid() const { return m_Slot && m_Slot->life->L; }
+    bool IsValid() const { return m_Life && m_Life->L; }
     // The value's Lua type, LUA_TNIL for an empty or dead reference.
-    int Type() const { return IsValid() ? m_Slot->type : LUA_TNIL; }
+    int Type() const { return IsValid() ? m_Type : LUA_TNIL; }
     void Push(lua_State* L) const {
         if (IsValid())
-            lua_rawgeti(L, LUA_REGISTRYINDEX, m_Slot->ref);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, m_Ref);
         else
             lua_pushnil(L);
     }
     bool RawEquals(const LuaRef& other) const;
-    void Reset() { m_Slot.reset(); }
+    void Reset() {
+        m_Slot.reset();
+        m_Life = nullptr;
+    }
     // The state this reference belongs to, or null when empty or dead.
-    LuaState* State() const { return IsValid() ? m_Slot->life->state : nullptr; }
+    LuaState* State() const { return IsValid() ? m_Life->state : nullptr; }
     // The main thread of that state, or null.
-    lua_State* L() const { return IsValid() ? m_Slot->life->L : nullptr; }
+    lua_State* L() const { return IsValid() ? m_Life->L : nullptr; }
 
     // The value handed on as opaque user data (through loads and events): this reference
     // inside a std::any, or an empty one for nil.
@@ -54,13 +71,17 @@ private:
     struct Slot {
         std::shared_ptr<StateLife> life;
         int ref;
-        int type;  // the held value cannot change, nor can its type
-        Slot(std::shared_ptr<StateLife> l, int r, int t);
+        Slot(std::shared_ptr<StateLife> l, int r);
         ~Slot();
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
     };
     std::shared_ptr<Slot> m_Slot;
+    // The slot's fields again, so that a push reads nothing beyond this object and the shared
+    // life; m_Life is null exactly when m_Slot is.
+    StateLife* m_Life = nullptr;
+    int m_Ref = LUA_NOREF;
+    int m_Type = LUA_TNIL;  // the held value cannot change, nor can its type
 };
 
 }  // namespace luab

@@ -522,6 +522,53 @@ int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view
     return 2;
 }
 
+void LuaState::BeginMethodRun(std::string_view name) {
+    if (!m_L || m_Run.depth++ > 0) return;
+    lua_pushlightuserdata(m_L, &m_Run);
+    m_Run.base = lua_gettop(m_L);
+    m_Run.name = name;
+    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_TracebackRef);
+    PushName(m_L, name);
+    lua_rawgeti(m_L, LUA_REGISTRYINDEX, m_IndexKeyRef);
+}
+
+void LuaState::EndMethodRun() {
+    if (!m_L || m_Run.depth == 0 || --m_Run.depth > 0) return;
+    if (lua_touserdata(m_L, m_Run.base) == &m_Run) lua_settop(m_L, m_Run.base - 1);
+}
+
+// The walk of PushLookupCall with the name and "__index" from the run, and each step's
+// values left in place (the call's end takes them off).
+int LuaState::PushRunMethod(lua_State* L) {
+    const int name = m_Run.base + 2;
+    const int indexKey = m_Run.base + 3;
+    lua_pushvalue(L, name);
+    lua_rawget(L, -2);
+    int found = lua_type(L, -1);
+    int pushed = 1;  // above the table
+    for (int step = 0; found == LUA_TNIL; ++step) {
+        if (!lua_getmetatable(L, -2)) {
+            lua_pop(L, pushed + 1);
+            return 0;
+        }
+        lua_pushvalue(L, indexKey);
+        lua_rawget(L, -2);
+        pushed += 2;
+        const int handler = lua_type(L, -1);
+        if (handler != LUA_TTABLE || step == kMaxIndexChain) {
+            lua_pop(L, pushed + 1);
+            return handler == LUA_TNIL ? 0 : -1;
+        }
+        lua_pushvalue(L, name);
+        lua_rawget(L, -2);
+        ++pushed;
+        found = lua_type(L, -1);
+    }
+    if (found == LUA_TFUNCTION) return pushed;
+    lua_pop(L, pushed + 1);
+    return 0;
+}
+
 void LuaState::PushNewName(lua_State* L, std::string_view name) {
     lua_pushlstring(L, name.data(), name.size());
     if (name.size() > CachedName{}.text.size()) return;
@@ -600,6 +647,7 @@ void LuaState::Close() {
     lua_close(L);
     m_Classes.Clear();
     m_Names = {};
+    m_Run = {};
 }
 
 std::string LuaState::TypeNameAt(lua_State* L, int index) {

@@ -164,6 +164,24 @@ public:
         return PushLookupCall(L, index, type, name);
     }
     static bool LookupCalled(lua_State* L, int index) { return lua_touserdata(L, index) != &kNotCalled; }
+    // A run of protected calls of one method name on many tables, one after another (every
+    // entity's "OnUpdate" in a frame): BeginMethodRun pushes what they share once (the
+    // traceback handler, the name, "__index"), EndMethodRun takes it off the stack again.
+    // PCallMethodOr calls of that name at the same stack level use it; calls from inside a
+    // called script do not. Runs nest: one begun while another is open adds nothing. `name`
+    // must outlive the run.
+    void BeginMethodRun(std::string_view name);
+    void EndMethodRun();
+    // For PCallMethodOr: the index of the run's handler when a run of `name` is open at this
+    // stack level, else 0.
+    int MethodRunHandler(lua_State* L, std::string_view name) const {
+        if (m_Run.depth == 0 || name != m_Run.name) return 0;
+        return lua_touserdata(L, m_Run.base) == &m_Run ? m_Run.base + 1 : 0;
+    }
+    // PushMethod inside the run, the table on top: leaves the function on top and returns how
+    // many values lie beneath it down to the table (that included); 0 when there is nothing
+    // to call, -1 when the lookup needs metamethods (in both the table is popped as well).
+    int PushRunMethod(lua_State* L);
     // Pushes the string `name`. A name pushed again from the same characters (a literal) comes
     // from a small cache of registry slots instead of being hashed and interned anew.
     void PushName(lua_State* L, std::string_view name) {
@@ -288,6 +306,14 @@ private:
         std::array<char, 32> text{};
     };
     std::array<CachedName, kCachedNames> m_Names{};
+    // The open method run: its handler, name and "__index" lie above a light userdata of this
+    // struct at `base`, which tells the run's stack level from a nested one.
+    struct MethodRun {
+        int depth = 0;
+        int base = 0;
+        std::string_view name;
+    };
+    MethodRun m_Run;
 };
 
 }  // namespace luab

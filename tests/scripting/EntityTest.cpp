@@ -228,6 +228,27 @@ TEST_F(EntityTest, PreloadRunsOnlyTheCallbackAndPlacementIsUndoneAtHide) {
     EXPECT_TRUE(h.Eval<bool>("local u = UD.New('x') return u.Position == nil and u.OnInitCallBack == nil and u.Parent == nil"));
 }
 
+// One frame's updates run one after another: what a script changes reaches the next call
+// at once, and a failing update is logged and stops no other.
+TEST_F(EntityTest, AFramesUpdatesSeeEachOthersChangesAndOutliveAFailure) {
+    h.AddScript("Entity/RunnerEntity.lua",
+                "local C = {} C.__index = C function C.New() return setmetatable({}, C) end "
+                "local function note(s) Calls = Calls or {} Calls[#Calls + 1] = s end "
+                "function C:OnInit(logic) self.logic = logic end "
+                "function C:OnShow() Runners = Runners or {} Runners[self.logic.Id] = self end "
+                "function C:OnUpdate(e, r) note(self.logic.Id .. ' first ' .. e) "
+                "  function C:OnUpdate() note(self.logic.Id .. ' second') "
+                "    if self.logic.Id == 2 then error('update 2 failed') end end "
+                "  Runners[3].OnUpdate = function() note('3 own') end end "
+                "return C");
+    for (int id = 1; id <= 3; ++id) ShowFigure(id, "Runner", "u.OnInitCallBack = function(l) l.EnableUpdate = true end");
+    h.Framework().Step(1, 0.25);
+    EXPECT_EQ(Calls(), (Steps{"1 first 0.25", "2 second", "3 own"}));
+    EXPECT_EQ(h.Logs().Count(base::LogLevel::Error, "Lua exception : "), 1);
+    EXPECT_EQ(h.Logs().Count("update 2 failed"), 1);
+    EXPECT_EQ(lua_gettop(h.State().L()), 0);
+}
+
 TEST_F(EntityTest, ListenersAreTheEntitysOwnAndGoWithIt) {
     ShowFigure(1, "Knight");
     h.Step();

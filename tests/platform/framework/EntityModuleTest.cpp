@@ -68,11 +68,30 @@ private:
     void Note(const std::string& step) { g_Steps.push_back(std::to_string(Entity()->Id()) + "." + step); }
 };
 
+// Notes the bounds of the updates it is begun for.
+class RecordingPass final : public fw::UpdatePass {
+public:
+    void Begin() override { g_Steps.push_back("Begin"); }
+    void End() override { g_Steps.push_back("End"); }
+};
+RecordingPass g_Pass;
+int g_FailingUpdate = 0;  // the id whose update throws
+
+class PassedEntity final : public fw::EntityLogic {
+public:
+    PassedEntity() { m_UpdatePass = &g_Pass; }
+    void OnUpdate(float, float) override {
+        g_Steps.push_back(std::to_string(Entity()->Id()) + ".Passed");
+        if (Entity()->Id() == g_FailingUpdate) throw std::runtime_error("update failed");
+    }
+};
+
 class NotALogic final : public eng::ScriptComponent {};
 
 FrameworkSetup EntitySetup() {
     eng::ComponentTypes::Register<RecordingEntity>("RecordingEntity");
     eng::ComponentTypes::Register<NotALogic>("NotALogic");
+    eng::ComponentTypes::Register<PassedEntity>("PassedEntity");
     FrameworkSetup setup;
     setup.Fields("EntityModule", {{"m_EntityGroups",
                                    {{{"name", "Units"}, {"instanceCapacity", 2}, {"instanceExpireTime", 5}},
@@ -89,6 +108,7 @@ protected:
         g_Steps.clear();
         g_DuringShow = nullptr;
         g_ThrowOnShow = false;
+        g_FailingUpdate = 0;
         h.Step();
     }
     ~EntityModuleTest() override { g_DuringShow = nullptr; }
@@ -241,6 +261,23 @@ TEST_F(EntityModuleTest, AFailingLogicIsLoggedAndItsShowCompletes) {
     EXPECT_EQ(h.Engine().Logs().Count("show failed"), 1);
     entities->HideEntity(1);
     EXPECT_EQ(Steps(), (Steps_t{"1.Init", "1.Show 0", "1.Update", "1.Hide", "1.Recycle"}));
+}
+
+TEST_F(EntityModuleTest, APassIsBegunAndEndedAroundEachRowOfTheLogicsThatShareIt) {
+    auto showPassed = [&](int id) { entities->ShowEntity<PassedEntity>(id, "Assets/E/Ball.prefab", "Props"); };
+    showPassed(1);
+    showPassed(2);
+    Show(3);
+    showPassed(4);
+    showPassed(5);
+    h.Step();
+    Steps();
+    g_FailingUpdate = 4;
+    h.Engine().ExpectEngineErrors(1);
+    h.Step();
+    EXPECT_EQ(Steps(), (Steps_t{"Begin", "1.Passed", "2.Passed", "End", "3.Update", "Begin", "4.Passed", "5.Passed",
+                                "End"}));
+    EXPECT_EQ(h.Engine().Logs().Count("update failed"), 1);
 }
 
 TEST_F(EntityModuleTest, TheModuleGoingHidesShownEntitiesAsShutdownAndDestroysAll) {

@@ -190,6 +190,56 @@ TEST_F(StateTest, LookupsThroughIndexChainsFindWhatIndexingFinds) {
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
+// Calls of one name in a run find, call and fail exactly as single calls do, also when a
+// called method replaces a class's method or calls the same name again from inside.
+TEST_F(StateTest, CallsInAMethodRunBehaveAsSingleCalls) {
+    {
+        luab::Registrar r(state);
+        r.Function("HitFromInside", [this](LuaRef object) {
+            luab::CallResult inner = luab::PCallMethod(state, object, "Hit", object);
+            return inner.ran && inner.ok;
+        });
+    }
+    const char* kObjects[] = {"own", "deep", "viaFn", "loop", "noIndex", "value", "boom", "nested", "replacer", "deep"};
+    // Fresh objects for each pass, since one of them changes a class.
+    auto setUp = [&] {
+        state.DoString("Trace = '' local function note(s) Trace = Trace .. s .. ' ' end "
+                       "local Base = {} Base.__index = Base function Base:Hit() note('base') end "
+                       "local Mid = setmetatable({}, Base) Mid.__index = Mid "
+                       "local loop = {} loop.__index = loop setmetatable(loop, loop) "
+                       "Objects = {own = setmetatable({Hit = function() note('own') end}, Base), "
+                       "  deep = setmetatable({}, Mid), loop = loop, noIndex = setmetatable({}, {}), "
+                       "  viaFn = setmetatable({}, {__index = function(_, k) return function() note('fn ' .. k) end end}), "
+                       "  value = setmetatable({Hit = 3}, Base), "
+                       "  boom = setmetatable({Hit = function() error('boom') end}, Base), "
+                       "  nested = setmetatable({Hit = function() note('nested') note(tostring(HitFromInside(Objects.deep))) end}, Base), "
+                       "  replacer = setmetatable({Hit = function() function Base:Hit() note('replaced') end end}, Base)}");
+        std::vector<LuaRef> objects;
+        for (const char* name : kObjects) objects.push_back(state.DoString(std::string("return Objects.") + name).at(0));
+        return objects;
+    };
+    auto callAll = [&](const std::vector<LuaRef>& objects) {
+        std::vector<std::string> outcomes;
+        for (const LuaRef& object : objects) {
+            const int top = lua_gettop(state.L());
+            luab::CallResult r = luab::PCallMethod(state, object, "Hit", object);
+            EXPECT_EQ(lua_gettop(state.L()), top);
+            outcomes.push_back(std::to_string(r.ran) + std::to_string(r.ok) + " " + r.message + "\n" + r.traceback);
+        }
+        outcomes.push_back(Eval<std::string>("return Trace"));
+        return outcomes;
+    };
+    std::vector<std::string> alone = callAll(setUp());
+    ASSERT_EQ(alone.back(), "own base fn Hit nested base true replaced ");
+    std::vector<LuaRef> objects = setUp();
+    state.BeginMethodRun("Hit");
+    std::vector<std::string> inRun = callAll(objects);
+    state.EndMethodRun();
+    EXPECT_EQ(lua_gettop(state.L()), 0);
+    ASSERT_EQ(inRun.size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(inRun[i], alone[i]) << (i < objects.size() ? kObjects[i] : "trace");
+}
+
 TEST_F(StateTest, UnprotectedCallsThrowScriptError) {
     luab::LuaFunction f = state.GetFunction("string.rep");
     ASSERT_TRUE(f.IsValid());
