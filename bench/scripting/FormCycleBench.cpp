@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdint>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -117,26 +119,26 @@ Forms& TheForms() {
     return *forms;
 }
 
-// The script calls and frames one cycle makes, measured on the way.
-int g_CallsPerCycle = 0;
+// The script calls and frames the cycles make, counted over kCounted cycles on the way:
+// fixed steps do not fall on every frame, so one cycle alone may make a call more or less.
+constexpr int kCounted = 300;
+int64_t g_CallsCounted = 0;
 int g_FramesPerCycle = 0;
+double CallsPerCycle() { return static_cast<double>(g_CallsCounted) / kCounted; }
 
 void BM_FormCycle(benchmark::State& state) {
     Forms& w = TheForms();
     w.Cycle();  // the first creates the instance; the rest reuse it from the pool
-    // Fixed steps do not fall on every frame, so the calls are counted over many cycles and
-    // rounded down.
-    constexpr int kCounted = 30;
     w.CountLooperCalls(true);
     int before = w.Calls();
     int frames = w.frames;
     for (int i = 0; i < kCounted; ++i) w.Cycle();
-    g_CallsPerCycle = (w.Calls() - before) / kCounted;
+    g_CallsCounted = w.Calls() - before;
     g_FramesPerCycle = (w.frames - frames) / kCounted;
     w.CountLooperCalls(false);
     for (auto _ : state)
         if (!w.Cycle()) state.SkipWithError("the form did not open or show");
-    state.counters["script_calls"] = g_CallsPerCycle;
+    state.counters["script_calls"] = CallsPerCycle();
     state.counters["frames"] = g_FramesPerCycle;
 }
 BENCHMARK(BM_FormCycle);
@@ -150,10 +152,11 @@ void BM_CycleFramesAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_CycleFramesAlone);
 
-// The baseline: the cycle's number of protected calls of a trivial script function.
+// The baseline: as many protected calls of a trivial script function per iteration as the
+// cycles make on average (each iteration makes the calls due by then).
 void BM_PlainProtectedCalls(benchmark::State& state) {
     Forms& w = TheForms();
-    if (g_CallsPerCycle == 0) {
+    if (g_CallsCounted == 0) {
         state.SkipWithError("run BM_FormCycle first");
         return;
     }
@@ -161,13 +164,14 @@ void BM_PlainProtectedCalls(benchmark::State& state) {
     w.f.Script().Run("function Plain() N = N + 1 end");
     lua_getglobal(L, "Plain");
     int fn = luaL_ref(L, LUA_REGISTRYINDEX);
+    int64_t iterations = 0, made = 0;
     for (auto _ : state)
-        for (int i = 0; i < g_CallsPerCycle; ++i) {
+        for (int64_t due = ++iterations * g_CallsCounted / kCounted; made < due; ++made) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, fn);
             if (lua_pcall(L, 0, 0, 0) != 0) lua_pop(L, 1);
         }
     luaL_unref(L, LUA_REGISTRYINDEX, fn);
-    state.counters["script_calls"] = g_CallsPerCycle;
+    state.counters["script_calls"] = CallsPerCycle();
 }
 BENCHMARK(BM_PlainProtectedCalls);
 
