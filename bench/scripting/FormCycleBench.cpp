@@ -5,7 +5,6 @@
 #include <malloc.h>
 
 #include <cstdint>
-
 #include <string>
 
 #include <nlohmann/json.hpp>
