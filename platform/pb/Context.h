@@ -57,6 +57,9 @@ public:
     Options options;
     std::string scratch;  // reused encode output
     std::string error;
+    // Encodes and decodes under way. A finalizer may run inside any of their allocations;
+    // while one is, loading and clearing schemas would change the types under it.
+    int codecs = 0;
 
 private:
     explicit Context(lua_State* L);

@@ -71,8 +71,24 @@ int PushFieldInfo(lua_State* L, const Field& f, const Type& owner) {
     return 5;
 }
 
-int Load(lua_State* L, std::string_view data) {
+// Counts a codec as under way for as long as it lives; a raised error unwinds it too.
+struct CodecRun {
+    explicit CodecRun(Context& c) : ctx(c) { ++ctx.codecs; }
+    ~CodecRun() { --ctx.codecs; }
+    CodecRun(const CodecRun&) = delete;
+    CodecRun& operator=(const CodecRun&) = delete;
+    Context& ctx;
+};
+
+// Schemas change only between codecs.
+Context& SchemaContext(lua_State* L, const char* what) {
     Context& ctx = Context::Up(L);
+    if (ctx.codecs > 0) luaL_error(L, "pb.%s cannot run while a message is being encoded or decoded", what);
+    return ctx;
+}
+
+int Load(lua_State* L, std::string_view data) {
+    Context& ctx = SchemaContext(L, "load");
     size_t errorOffset = 0;
     bool ok = ctx.Load(L, data, errorOffset);
     lua_pushboolean(L, ok);
@@ -109,7 +125,7 @@ int LLoadFile(lua_State* L) {
 }
 
 int LClear(lua_State* L) {
-    Context& ctx = Context::Up(L);
+    Context& ctx = SchemaContext(L, "clear");
     if (lua_isnoneornil(L, 1)) ctx.Clear(L);
     else ctx.Clear(L, CheckView(L, 1));
     return 0;
@@ -210,6 +226,7 @@ int LEncode(lua_State* L) {
     Context& ctx = Context::Up(L);
     const Type& t = CheckType(L, ctx, 1);
     luaL_checktype(L, 2, LUA_TTABLE);
+    CodecRun run(ctx);
     if (LuaBuffer* b = LuaBuffer::Test(L, 3)) {
         size_t before = b->bytes.size();
         if (!MessageEncoder(L, ctx, b->bytes).Encode(t, 2)) {
@@ -233,6 +250,7 @@ int LDecode(lua_State* L) {
     Context& ctx = Context::Up(L);
     const Type& t = CheckType(L, ctx, 1);
     std::string_view data = lua_isnoneornil(L, 2) ? std::string_view() : CheckData(L, 2);
+    CodecRun run(ctx);
     MessageDecoder decoder(L, ctx);
     bool ok;
     if (lua_istable(L, 3)) {

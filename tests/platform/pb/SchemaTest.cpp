@@ -133,6 +133,51 @@ TEST_F(PbSchemaTest, ReloadReplacesTypesAndClearDropsThem) {
               "");
 }
 
+// A finalizer may run inside any allocation of a decode or an encode; one that loads or
+// clears schemas then must not change the types under the codec.
+TEST_F(PbSchemaTest, SchemasStayPutWhileAMessageIsDecodedOrEncoded) {
+    EXPECT_EQ(Run(R"lua(
+      assert(pb.load(schema({ message("M", {
+        field("s", 1, "TYPE_STRING", { label = "LABEL_REPEATED" }),
+        field("m", 2, "TYPE_MESSAGE", { type_name = ".x.M", label = "LABEL_REPEATED" }) }) })))
+      local items = {}
+      for i = 1, 300 do items[i] = "item" .. i end
+      local message = { s = items, m = { { s = items }, { s = items } } }
+      local data = pb.encode("x.M", message)
+      for _, call in ipairs({ function() pb.clear() end, function() pb.clear("x.M") end,
+                              function() pb.load(DESCRIPTOR_SET) end }) do
+        for _, codec in ipairs({ function() return #pb.decode("x.M", data).m[2].s end,
+                                 function() return #pb.encode("x.M", message) end }) do
+          local ran, refused = 0, 0
+          local function finalize()
+            ran = ran + 1
+            if not pcall(call) then refused = refused + 1 end
+          end
+          -- From here every allocation steps the collector through a whole cycle, finalizers
+          -- too: the first inside the codec finds the proxy unreachable.
+          collectgarbage("setpause", 0)
+          collectgarbage("setstepmul", 100000)
+          collectgarbage("collect")
+          local p = newproxy(true)
+          getmetatable(p).__gc = finalize
+          p = nil
+          local ok, result = pcall(codec)
+          collectgarbage("setpause", 200)
+          collectgarbage("setstepmul", 200)
+          assert(ran == 1 and refused == 1, ran .. " " .. refused)
+          assert(ok and result > 0, tostring(result))
+          assert(pb.type("x.M") ~= nil)
+        end
+      end
+      -- Outside a codec they work as before, also after codecs that failed.
+      assert(not pcall(pb.decode, "x.M", "\255"))
+      assert(not pcall(pb.encode, "x.M", { s = { {} } }))
+      pb.clear("x.M")
+      assert(pb.type("x.M") == nil)
+    )lua"),
+              "");
+}
+
 // New tables are built one way for messages of plain field names and at most 64 fields, and
 // field by field otherwise; a table passed in is always filled field by field.
 TEST_F(PbSchemaTest, DecodingGivesTheSameTablesForEveryShapeOfMessage) {
