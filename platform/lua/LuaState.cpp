@@ -51,6 +51,31 @@ int TypeOf(lua_State* L) {
     return 1;
 }
 
+// As many steps as the interpreter follows before it gives up on a loop of __index tables.
+constexpr int kMaxIndexChain = 100;
+
+// With a table and the value of its raw lookup of a key above it (`above` is 1), follows the
+// table's chain of plain __index tables while that value is nil, as the interpreter would;
+// pushKey and pushIndexKey push the key and "__index". Each step leaves its metatable, that
+// one's __index and the value found there, counted in `above`; the last value found (nil for
+// none) ends on top. False when a step would need a metamethod.
+template <typename PushKey, typename PushIndexKey>
+bool FollowIndexChain(lua_State* L, int& above, PushKey pushKey, PushIndexKey pushIndexKey) {
+    for (int step = 0; lua_isnil(L, -1); ++step) {
+        if (!lua_getmetatable(L, -2)) return true;
+        pushIndexKey();
+        lua_rawget(L, -2);
+        above += 2;
+        const int handler = lua_type(L, -1);
+        if (handler == LUA_TNIL) return true;  // a miss: nil is the value
+        if (handler != LUA_TTABLE || step == kMaxIndexChain) return false;
+        pushKey();
+        lua_rawget(L, -2);
+        ++above;
+    }
+    return true;
+}
+
 int CoreIsDestroyed(lua_State* L) {
     ObjectBox* box = ObjectBox::At(L, 1);
     lua_pushboolean(L, box && box->IsDestroyed());
@@ -415,26 +440,15 @@ int LuaState::CallPathProtected(lua_State* L) {
 
 bool LuaState::RawIndex(lua_State* L, int table, int key) {
     const int top = lua_gettop(L);
+    lua_pushvalue(L, table);
     lua_pushvalue(L, key);
     lua_rawget(L, table);
-    // Each step that misses leaves the nil, the metatable and its __index table.
-    int from = table;
-    for (int step = 0; lua_isnil(L, -1) && lua_getmetatable(L, from); ++step) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef);
-        lua_rawget(L, -2);
-        const int handler = lua_type(L, -1);
-        if (handler == LUA_TNIL) break;  // a miss: nil is the value
-        if (handler != LUA_TTABLE || step == kMaxIndexChain) {
-            lua_settop(L, top);
-            return false;
-        }
-        from = top + 3 * step + 3;
-        lua_pushvalue(L, key);
-        lua_rawget(L, from);
-    }
-    if (from != table) lua_replace(L, top + 1);  // what the last step found, or nil
-    lua_settop(L, top + 1);
-    return true;
+    int above = 1;
+    const bool plain = FollowIndexChain(
+        L, above, [&] { lua_pushvalue(L, key); }, [&] { lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef); });
+    if (plain) lua_replace(L, top + 1);
+    lua_settop(L, plain ? top + 1 : top);
+    return plain;
 }
 
 bool LuaState::PushRawPath(lua_State* L, std::string_view dottedPath) {
@@ -476,43 +490,18 @@ bool LuaState::CallPath(std::string_view dottedPath) {
 
 int LuaState::PushLookupCall(lua_State* L, int index, int type, std::string_view name) {
     if (type == LUA_TTABLE) {
-        // Only a miss needs more.
-        bool miss = lua_isnil(L, -1);
-        lua_pop(L, 1);
-        if (!miss) return 0;
         // A class instance's chain of plain __index tables is walked here, as the interpreter
         // would, so that its method is called directly; any other __index needs the helper.
-        // RawIndex does the same walk, but starts again at the raw miss: this runs per entity
-        // per frame, where that costs a fifth of the call.
-        int from = index;
-        for (int step = 0;; ++step) {
-            if (!lua_getmetatable(L, from)) {
-                lua_settop(L, index);
-                return 0;
-            }
-            lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef);
-            lua_rawget(L, -2);
-            const int handler = lua_type(L, -1);
-            if (handler != LUA_TTABLE || step == kMaxIndexChain) {
-                lua_settop(L, index);
-                if (handler == LUA_TNIL) return 0;
-                break;
-            }
-            PushName(L, name);
-            lua_rawget(L, -2);
-            const int found = lua_type(L, -1);
-            if (found == LUA_TFUNCTION) {
-                lua_replace(L, index + 1);
-                lua_settop(L, index + 1);
-                return 1;
-            }
-            if (found != LUA_TNIL) {
-                lua_settop(L, index);
-                return 0;
-            }
-            lua_pop(L, 1);
-            from = lua_gettop(L);
+        int above = 1;
+        const bool plain = FollowIndexChain(
+            L, above, [&] { PushName(L, name); }, [&] { lua_rawgeti(L, LUA_REGISTRYINDEX, m_IndexKeyRef); });
+        if (plain && lua_isfunction(L, -1)) {
+            lua_replace(L, index + 1);
+            lua_settop(L, index + 1);
+            return 1;
         }
+        lua_settop(L, index);
+        if (plain) return 0;
     } else if (type != LUA_TUSERDATA) {
         return 0;
     }
@@ -537,36 +526,19 @@ void LuaState::EndMethodRun() {
     if (lua_touserdata(m_L, m_Run.base) == &m_Run) lua_settop(m_L, m_Run.base - 1);
 }
 
-// The walk of PushLookupCall with the name and "__index" from the run, and each step's
-// values left in place (the call's end takes them off).
+// PushLookupCall's walk with the name and "__index" from the run, each step's values left
+// in place (the call's end takes them off).
 int LuaState::PushRunMethod(lua_State* L) {
     const int name = m_Run.base + 2;
     const int indexKey = m_Run.base + 3;
     lua_pushvalue(L, name);
     lua_rawget(L, -2);
-    int found = lua_type(L, -1);
-    int pushed = 1;  // above the table
-    for (int step = 0; found == LUA_TNIL; ++step) {
-        if (!lua_getmetatable(L, -2)) {
-            lua_pop(L, pushed + 1);
-            return 0;
-        }
-        lua_pushvalue(L, indexKey);
-        lua_rawget(L, -2);
-        pushed += 2;
-        const int handler = lua_type(L, -1);
-        if (handler != LUA_TTABLE || step == kMaxIndexChain) {
-            lua_pop(L, pushed + 1);
-            return handler == LUA_TNIL ? 0 : -1;
-        }
-        lua_pushvalue(L, name);
-        lua_rawget(L, -2);
-        ++pushed;
-        found = lua_type(L, -1);
-    }
-    if (found == LUA_TFUNCTION) return pushed;
-    lua_pop(L, pushed + 1);
-    return 0;
+    int above = 1;
+    const bool plain =
+        FollowIndexChain(L, above, [&] { lua_pushvalue(L, name); }, [&] { lua_pushvalue(L, indexKey); });
+    if (plain && lua_isfunction(L, -1)) return above;
+    lua_pop(L, above + 1);
+    return plain ? 0 : -1;
 }
 
 void LuaState::PushNewName(lua_State* L, std::string_view name) {

@@ -213,8 +213,6 @@ private:
     static int CallPathProtected(lua_State* L);
     void MakeLookupCall();
     static const char kNotCalled;
-    // As many steps as the interpreter follows before it gives up on a loop of __index tables.
-    static constexpr int kMaxIndexChain = 100;
     // PushMethod past a raw miss (its value on top) or for a userdata.
     int PushLookupCall(lua_State* L, int index, int type, std::string_view name);
     // PushFunction's lookup when a step needs metamethods: each step a protected call.
