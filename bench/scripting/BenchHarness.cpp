@@ -8,7 +8,8 @@ testsupport::FrameworkSetup Setup() {
     setup.Fields("EntityModule", {{"m_EntityGroups",
                                    {{{"name", "Logic"}, {"instanceCapacity", 2 * kEntities}},
                                     {{"name", "Bench"}, {"instanceCapacity", 2 * kEntities}},
-                                    {{"name", "Updating"}, {"instanceCapacity", 2 * kEntities}}}}});
+                                    {{"name", "Updating"}, {"instanceCapacity", 2 * kEntities}},
+                                    {{"name", "Plain"}, {"instanceCapacity", 2 * kEntities}}}}});
     setup.File(kEntityPath, R"({"name":"Bench"})");
     return setup;
 }

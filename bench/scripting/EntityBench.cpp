@@ -12,11 +12,14 @@
 
 #include "bench/support/AllocationMeter.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/templates/ComponentTypes.h"
 #include "platform/framework/EntityGroup.h"
 #include "platform/framework/EntityInstance.h"
 #include "platform/framework/EntityModule.h"
 #include "platform/framework/Modules.h"
 #include "platform/lua/Convert.h"
+#include "scripting/Entity.h"
+#include "scripting/EntityData.h"
 #include "scripting/EntityExtension.h"
 #include "scripting/LuaComponent.h"
 #include "scripting/LuaEntityLogic.h"
@@ -92,6 +95,31 @@ void BM_FacadeShowHideCycle(benchmark::State& state) {
     state.counters["entities"] = kEntities;
 }
 BENCHMARK(BM_FacadeShowHideCycle)->Unit(benchmark::kMillisecond);
+
+// The facade's cycle with a logic that calls no script: what the framework's own show, load
+// and hide of 1,000 entities cost, the part of both cycles no script call can remove.
+struct PlainData final : GameMain::Runtime::EntityData {
+    explicit PlainData(int32_t id) : EntityData(id, 0) {}
+};
+struct PlainEntity final : GameMain::Runtime::Entity {};
+
+void BM_PlainEntityShowHideCycle(benchmark::State& state) {
+    World& w = TheWorld();
+    eng::ComponentTypes::Register<PlainEntity>("BenchPlainEntity");
+    auto cycle = [&] {
+        for (int i = 0; i < kEntities; ++i) {
+            int32_t id = EntityExtension::GenerateSerialId(w.entities);
+            w.entities->ShowEntity<PlainEntity>(id, kPath, "Plain", 0,
+                                                std::shared_ptr<GameMain::Runtime::EntityData>(std::make_shared<PlainData>(id)));
+        }
+        w.Step();
+        w.HideGroup("Plain");
+    };
+    cycle();
+    for (auto _ : state) cycle();
+    state.counters["entities"] = kEntities;
+}
+BENCHMARK(BM_PlainEntityShowHideCycle)->Unit(benchmark::kMillisecond);
 
 // The baselines: n SafeCalls of an empty table function per iteration.
 void BM_SafeCalls(benchmark::State& state) {
