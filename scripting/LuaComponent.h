@@ -86,9 +86,17 @@ public:
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallMethod(std::string_view module, std::string_view func,
                                                          const Args&... args) {
-        // The name is only read before the call, so a nested call may reuse the buffer.
-        m_CallName.assign(module).append(".").append(func);
-        return CallFunction(m_CallName, args...);
+        if (!PushMethodFunction(module, func)) return std::nullopt;
+        (luab::Push(m_LuaState->L(), args), ...);
+        return m_LuaState->CallTakingResults(static_cast<int>(sizeof...(Args)));
+    }
+    // The same with the results dropped; true when the function was there.
+    template <typename... Args>
+    bool CallMethodDroppingResults(std::string_view module, std::string_view func, const Args&... args) {
+        if (!PushMethodFunction(module, func)) return false;
+        (luab::Push(m_LuaState->L(), args), ...);
+        m_LuaState->Call(static_cast<int>(sizeof...(Args)), 0);
+        return true;
     }
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallFunction(std::string_view funcName, const Args&... args) {
@@ -182,6 +190,14 @@ private:
     void OnLoadAssetFailure(const std::string& assetName, fw::LoadResourceStatus status,
                             const std::string& errorMessage, const std::any& userData);
 
+    // CallMethod's lookup: module.func pushed, or false (logged) without a state or function.
+    bool PushMethodFunction(std::string_view module, std::string_view func) {
+        if (!m_LuaState) return false;
+        // Through a steady buffer, so that the module's name is the one the name cache knows.
+        // The name is only read before the call, so a nested call may reuse it.
+        m_CallName.assign(module);
+        return m_LuaState->PushFunction(m_CallName, func);
+    }
     static void ReportFailure(const luab::CallResult& failure) { LogException(failure.message, failure.traceback); }
     void CallEntry(std::string_view name, std::optional<bool> flag);
 

@@ -5,15 +5,27 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/lua/Convert.h"
 #include "platform/lua/LuaFunction.h"
 #include "scripting/LuaComponent.h"
 #include "shell/GameEntry.h"
 
 namespace GameMain::Runtime {
 
+// A new userdata of m_LuaData, or an empty reference without a script state.
+luab::LuaRef LuaEntity::NewDataBox(LuaComponent& lua) const {
+    luab::LuaState* state = lua.LuaState();
+    if (!state) return {};
+    luab::Push(state->L(), m_LuaData);
+    luab::LuaRef box = luab::LuaRef::FromStack(state->L(), -1);
+    lua_pop(state->L(), 1);
+    return box;
+}
+
 void LuaEntity::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     needCallOnHideMethod = false;
+    m_ShownData.Reset();
     m_LuaData = Data() ? std::dynamic_pointer_cast<LuaEntityData>(Data()) : nullptr;
     if (!m_LuaData) return;
     if (m_LuaData->UserData().Type() == LUA_TFUNCTION) {
@@ -26,14 +38,19 @@ void LuaEntity::OnShow(const std::any& userData) {
     m_luaEntityGroup.assign(m_LuaData->GroupName()).append("Group");
     LuaComponent* lua = GameEntry::Lua();
     if (!lua) return;
-    lua->CallMethod(m_luaEntityGroup, "OnShow", m_LuaData, GetGameObject(), this);
+    m_ShownData = NewDataBox(*lua);
+    lua->CallMethodDroppingResults(m_luaEntityGroup, "OnShow", m_ShownData, GetGameObject(), this);
     needCallOnHideMethod = true;
 }
 
 void LuaEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
+    const luab::LuaRef shown = std::exchange(m_ShownData, {});
     if (!std::exchange(needCallOnHideMethod, false)) return;
-    if (LuaComponent* lua = GameEntry::Lua()) lua->CallMethod(m_luaEntityGroup, "OnHide", m_LuaData, GetGameObject(), this);
+    // A state opened since the show has not seen the data yet.
+    if (LuaComponent* lua = GameEntry::Lua())
+        lua->CallMethodDroppingResults(m_luaEntityGroup, "OnHide", shown.IsValid() ? shown : NewDataBox(*lua),
+                                       GetGameObject(), this);
 }
 
 }  // namespace GameMain::Runtime

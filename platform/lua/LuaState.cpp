@@ -380,6 +380,29 @@ bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
     return false;
 }
 
+bool LuaState::PushFunction(std::string_view modulePath, std::string_view name, bool logMiss) {
+    if (!m_L) return false;
+    const int top = lua_gettop(m_L);
+    // A global table's own function, the usual case: two raw lookups. Where the raw lookups
+    // find nothing, the path's walk decides, as for any other miss.
+    if (modulePath.find('.') == std::string_view::npos && name.find('.') == std::string_view::npos) {
+        PushName(m_L, modulePath);
+        lua_rawget(m_L, LUA_GLOBALSINDEX);
+        if (lua_istable(m_L, -1)) {
+            PushName(m_L, name);
+            lua_rawget(m_L, -2);
+            if (lua_isfunction(m_L, -1)) {
+                lua_replace(m_L, -2);
+                return true;
+            }
+        }
+        lua_settop(m_L, top);
+    }
+    std::string dottedPath;
+    dottedPath.append(modulePath).append(".").append(name);
+    return PushFunction(dottedPath, logMiss);
+}
+
 void LuaState::FindFunctionProtected(std::string_view dottedPath) {
     int top = lua_gettop(m_L);
     lua_pushvalue(m_L, LUA_GLOBALSINDEX);

@@ -73,10 +73,12 @@ protected:
               "  Calls[#Calls + 1] = 'Group.OnHide ' .. data.Id .. ' ' .. tostring(data.UserData.tag) end");
         baseline = LiveRefs();
     }
-    // Every instance goes, shown or pooled, before the harness counts the references left.
+    // Every instance goes, shown or pooled, before the harness counts the references left;
+    // the references the last hides dropped are freed first, as the next frame would.
     ~EntityTest() override {
         eng::GameObject::Destroy(entities->GetGameObject());
         h.Step();
+        h.State().ProcessReleaseQueue();
         h.State().FullGc();
     }
     int LiveRefs() {
@@ -102,6 +104,10 @@ protected:
 };
 
 TEST_F(EntityTest, GroupShowsAndCallbackShowsFollowTheFlagRuleOverOnePooledInstance) {
+    // The show's data is one userdata from "OnShow" to "OnHide", and nothing keeps it after.
+    h.Run("local show, hide = TokenGroup.OnShow, TokenGroup.OnHide "
+          "function TokenGroup.OnShow(data, ...) Shown = setmetatable({data}, {__mode = 'v'}) show(data, ...) end "
+          "function TokenGroup.OnHide(data, ...) SameData = rawequal(data, Shown[1]) hide(data, ...) end");
     h.Run("E.ShowEntity('Token', 3, 'Token', {tag = 'a'})");
     h.Step();
     EXPECT_EQ(Calls(), (Steps{"Group.OnShow -1 Token a"}));
@@ -112,6 +118,10 @@ TEST_F(EntityTest, GroupShowsAndCallbackShowsFollowTheFlagRuleOverOnePooledInsta
     eng::GameObject* object = token->Handle();
     h.Run("E.HideEntity(-1)");
     EXPECT_EQ(Calls(), (Steps{"Group.OnHide -1 a"}));
+    EXPECT_TRUE(h.Eval<bool>("return SameData"));
+    h.State().ProcessReleaseQueue();
+    h.State().FullGc();
+    EXPECT_TRUE(h.Eval<bool>("return Shown[1] == nil"));
 
     // The same instance, shown with a callback: called once, released, no group call either way.
     h.Run("E.ShowEntity('Token', 3, 'Token', function(go, e) Calls = {'callback ' .. go.name .. ' ' .. e.Id} end)");
