@@ -196,7 +196,7 @@ private:
         // Through a steady buffer, so that the module's name is the one the name cache knows.
         // The name is only read before the call, so a nested call may reuse it.
         m_CallName.assign(module);
-        return m_LuaState->PushFunction(m_CallName, func);
+        return m_LuaState->PushModuleFunction(m_CallName, func);
     }
     static void ReportFailure(const luab::CallResult& failure) { LogException(failure.message, failure.traceback); }
     void CallEntry(std::string_view name, std::optional<bool> flag);

@@ -380,7 +380,7 @@ bool LuaState::PushFunction(std::string_view dottedPath, bool logMiss) {
     return false;
 }
 
-bool LuaState::PushFunction(std::string_view modulePath, std::string_view name, bool logMiss) {
+bool LuaState::PushModuleFunction(std::string_view modulePath, std::string_view name, bool logMiss) {
     if (!m_L) return false;
     const int top = lua_gettop(m_L);
     // A global table's own function, the usual case: two raw lookups. Where the raw lookups

@@ -93,7 +93,7 @@ public:
     // Takes no reference, so a call through it allocates nothing on the C++ side.
     bool PushFunction(std::string_view dottedPath, bool logMiss = true);
     // The same for the field `name` of the table at `modulePath`, without joining the two.
-    bool PushFunction(std::string_view modulePath, std::string_view name, bool logMiss = true);
+    bool PushModuleFunction(std::string_view modulePath, std::string_view name, bool logMiss = true);
     // Calls the function beneath `nargs` arguments on the stack, unprotected (ScriptError),
     // and returns every result; function, arguments and results leave the stack.
     std::vector<LuaRef> CallTakingResults(int nargs);

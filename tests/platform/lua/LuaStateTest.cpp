@@ -264,6 +264,38 @@ TEST_F(StateTest, GetFunctionLogsAMiss) {
     EXPECT_EQ(logs.Count("not exists"), 1);
 }
 
+TEST_F(StateTest, AModulesFunctionIsTheOneItsDottedPathFinds) {
+    state.DoString("Game = {Mod = {}, Three = 3} function Game.Hit() end function Game.Mod.Hit() end "
+                   "Class = {} function Class.Inherited() end Object = setmetatable({}, {__index = Class}) "
+                   "local any = function() end Computed = setmetatable({}, {__index = function() return any end}) "
+                   "setmetatable(_G, {__index = {Hidden = {Hit = function() end}}})");
+    const struct {
+        const char* module;
+        const char* name;
+        bool found;
+    } kCases[] = {
+        {"Game", "Hit", true},         {"Game.Mod", "Hit", true},      {"Game", "Mod.Hit", true},
+        {"Object", "Inherited", true}, {"Computed", "Anything", true}, {"Hidden", "Hit", true},
+        {"Game", "Three", false},      {"Game", "None", false},        {"Game.Three", "Hit", false},
+        {"Nope", "Hit", false},        {"", "Hit", false},
+    };
+    for (const auto& c : kCases) {
+        const std::string path = std::string(c.module) + "." + c.name;
+        const int misses = logs.Count("not exists");
+        ASSERT_EQ(state.PushModuleFunction(c.module, c.name), c.found) << path;
+        ASSERT_EQ(state.PushFunction(path, false), c.found) << path;
+        if (c.found) {
+            EXPECT_TRUE(lua_rawequal(state.L(), -1, -2)) << path;
+        }
+        lua_settop(state.L(), 0);
+        EXPECT_EQ(logs.Count("Lua function " + path + " not exists"), c.found ? 0 : 1) << path;
+        EXPECT_EQ(logs.Count("not exists"), misses + (c.found ? 0 : 1)) << path;
+    }
+    EXPECT_FALSE(state.PushModuleFunction("Nope", "Hit", false));
+    EXPECT_EQ(logs.Count("Lua function Nope.Hit not exists"), 1);
+    EXPECT_EQ(lua_gettop(state.L()), 0);
+}
+
 TEST_F(StateTest, CallPathCallsWhatIsThereWarnsOnAMissAndThrowsTheScriptsError) {
     state.DoString("Hits = 0 Game = {Mod = {}} function Game.Mod.Hit() Hits = Hits + 1 return 'dropped' end "
                    "function Game.Mod.Boom() error('boom', 0) end Game.NotATable = 3");
