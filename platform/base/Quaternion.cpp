@@ -123,7 +123,10 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Quaternion Quaternion::Normalized() const {
-    double n = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    const double squared = double(x) * x + double(y) * y + double(z) * z + double(w) * w;
+    // A unit length (the identity among them) divides out exactly: every show sets one.
+    if (squared == 1.0) return *this;
+    double n = std::sqrt(squared);
     if (n < 1e-12) return Identity();
     return {float(x / n), float(y / n), float(z / n), float(w / n)};
 }
