@@ -90,13 +90,12 @@ public:
         (luab::Push(m_LuaState->L(), args), ...);
         return m_LuaState->CallTakingResults(static_cast<int>(sizeof...(Args)));
     }
-    // The same with the results dropped; true when the function was there.
+    // The same with the results dropped.
     template <typename... Args>
-    bool CallMethodDroppingResults(std::string_view module, std::string_view func, const Args&... args) {
-        if (!PushMethodFunction(module, func)) return false;
+    void CallMethodDroppingResults(std::string_view module, std::string_view func, const Args&... args) {
+        if (!PushMethodFunction(module, func)) return;
         (luab::Push(m_LuaState->L(), args), ...);
         m_LuaState->Call(static_cast<int>(sizeof...(Args)), 0);
-        return true;
     }
     template <typename... Args>
     std::optional<std::vector<luab::LuaRef>> CallFunction(std::string_view funcName, const Args&... args) {

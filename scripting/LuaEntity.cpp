@@ -47,7 +47,7 @@ void LuaEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
     const luab::LuaRef shown = std::exchange(m_ShownData, {});
     if (!std::exchange(needCallOnHideMethod, false)) return;
-    // A state opened since the show has not seen the data yet.
+    // A show made without a script state, or in one closed since, has no userdata here yet.
     if (LuaComponent* lua = GameEntry::Lua())
         lua->CallMethodDroppingResults(m_luaEntityGroup, "OnHide", shown.IsValid() ? shown : NewDataBox(*lua),
                                        GetGameObject(), this);
