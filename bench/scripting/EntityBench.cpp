@@ -9,6 +9,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/AllocationMeter.h"
 #include "platform/engine/GameObject.h"
@@ -130,6 +131,19 @@ void BM_SafeCalls(benchmark::State& state) {
         for (int64_t i = 0; i < n; ++i) lua.SafeCall(w.empty, "Call", 1.0);
 }
 BENCHMARK(BM_SafeCalls)->Arg(4 * kEntities)->Arg(2 * kEntities)->Arg(kEntities)->Unit(benchmark::kMillisecond);
+
+// What the update frame's calls cost by themselves: a SafeCall of "OnUpdate" with the frame's
+// two arguments on each of 1,000 instances of one class, the method found through the class.
+void BM_SafeCallsOnInstances(benchmark::State& state) {
+    World& w = TheWorld();
+    GameMain::Runtime::LuaComponent& lua = w.harness.Lua();
+    std::vector<luab::LuaRef> instances;
+    for (int i = 0; i < kEntities; ++i)
+        instances.push_back(w.harness.State().DoString("return require('Entity/BenchEntity').New()").at(0));
+    for (auto _ : state)
+        for (const luab::LuaRef& instance : instances) lua.SafeCall(instance, "OnUpdate", 0.016f, 0.016f);
+}
+BENCHMARK(BM_SafeCallsOnInstances)->Unit(benchmark::kMillisecond);
 
 // One frame with every entity of the group shown and updating; allocations per frame after
 // warm-up. The frame's other work (every module, the script host) is in it too.
