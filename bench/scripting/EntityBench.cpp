@@ -69,31 +69,31 @@ World& TheWorld() {
     return *world;
 }
 
+// One cycle: 1,000 shows by showOne(i), a frame for their loads, the group hidden; once to
+// warm up (the instances are made then), then once per iteration.
+template <typename ShowOne>
+void RunCycles(benchmark::State& state, const char* group, ShowOne showOne) {
+    World& w = TheWorld();
+    auto cycle = [&] {
+        for (int i = 0; i < kEntities; ++i) showOne(i);
+        w.Step();
+        w.HideGroup(group);
+    };
+    cycle();
+    for (auto _ : state) cycle();
+    state.counters["entities"] = kEntities;
+}
+
 void BM_LogicShowHideCycle(benchmark::State& state) {
     World& w = TheWorld();
     auto data = w.Data();
-    w.ShowLogics(1, kEntities, "Logic", data);  // warm-up: the instances are made once
-    w.Step();
-    w.HideGroup("Logic");
-    for (auto _ : state) {
-        w.ShowLogics(1, kEntities, "Logic", data);
-        w.Step();
-        w.HideGroup("Logic");
-    }
-    state.counters["entities"] = kEntities;
+    RunCycles(state, "Logic", [&](int i) { w.entities->ShowEntity<LuaEntityLogic>(1 + i, kPath, "Logic", 0, data); });
 }
 BENCHMARK(BM_LogicShowHideCycle)->Unit(benchmark::kMillisecond);
 
 void BM_FacadeShowHideCycle(benchmark::State& state) {
     World& w = TheWorld();
-    auto cycle = [&] {
-        for (int i = 0; i < kEntities; ++i) EntityExtension::ShowEntity("Bench", 0, "Bench", w.groupData);
-        w.Step();
-        w.HideGroup("Bench");
-    };
-    cycle();
-    for (auto _ : state) cycle();
-    state.counters["entities"] = kEntities;
+    RunCycles(state, "Bench", [&](int) { EntityExtension::ShowEntity("Bench", 0, "Bench", w.groupData); });
 }
 BENCHMARK(BM_FacadeShowHideCycle)->Unit(benchmark::kMillisecond);
 
@@ -107,18 +107,11 @@ struct PlainEntity final : GameMain::Runtime::Entity {};
 void BM_PlainEntityShowHideCycle(benchmark::State& state) {
     World& w = TheWorld();
     eng::ComponentTypes::Register<PlainEntity>("BenchPlainEntity");
-    auto cycle = [&] {
-        for (int i = 0; i < kEntities; ++i) {
-            int32_t id = EntityExtension::GenerateSerialId(w.entities);
-            w.entities->ShowEntity<PlainEntity>(id, kPath, "Plain", 0,
-                                                std::shared_ptr<GameMain::Runtime::EntityData>(std::make_shared<PlainData>(id)));
-        }
-        w.Step();
-        w.HideGroup("Plain");
-    };
-    cycle();
-    for (auto _ : state) cycle();
-    state.counters["entities"] = kEntities;
+    RunCycles(state, "Plain", [&](int) {
+        int32_t id = EntityExtension::GenerateSerialId(w.entities);
+        w.entities->ShowEntity<PlainEntity>(id, kPath, "Plain", 0,
+                                            std::shared_ptr<GameMain::Runtime::EntityData>(std::make_shared<PlainData>(id)));
+    });
 }
 BENCHMARK(BM_PlainEntityShowHideCycle)->Unit(benchmark::kMillisecond);
 
