@@ -45,12 +45,13 @@ void LuaEntity::OnShow(const std::any& userData) {
 
 void LuaEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
-    const luab::LuaRef shown = std::exchange(m_ShownData, {});
+    luab::LuaRef shown = std::exchange(m_ShownData, {});
     if (!std::exchange(needCallOnHideMethod, false)) return;
-    // A show made without a script state, or in one closed since, has no userdata here yet.
-    if (LuaComponent* lua = GameEntry::Lua())
-        lua->CallMethodDroppingResults(m_luaEntityGroup, "OnHide", shown.IsValid() ? shown : NewDataBox(*lua),
-                                       GetGameObject(), this);
+    LuaComponent* lua = GameEntry::Lua();
+    if (!lua) return;
+    // A show made in a script state closed since has no userdata in this one yet.
+    if (!shown.IsValid()) shown = NewDataBox(*lua);
+    lua->CallMethodDroppingResults(m_luaEntityGroup, "OnHide", shown, GetGameObject(), this);
 }
 
 }  // namespace GameMain::Runtime
